@@ -1,0 +1,40 @@
+#include "display/glut_window.h"
+
+#include <GL/glew.h>
+#include <GL/freeglut.h>
+
+#include <string>
+
+#include "runtime/core/lifecycle.h"
+#include "runtime/core/message_box.h"
+
+namespace display {
+
+namespace {
+
+bool framebuffer_objects = false;
+
+void on_display() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glutSwapBuffers();
+}
+
+}  // namespace
+
+void GlutWindow::run(int argc, char** argv) {
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
+    glutInitWindowSize(640, 400);
+    if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) rt::exit_process(1);
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+    glutCreateWindow("Untitled");
+    if (const GLenum status = glewInit(); status != GLEW_OK) {
+        rt::alert(reinterpret_cast<const char*>(glewGetErrorString(status)));
+    }
+    framebuffer_objects = glewIsSupported("GL_EXT_framebuffer_object");
+    glutDisplayFunc(on_display);
+    glutMainLoop();
+}
+
+}  // namespace display

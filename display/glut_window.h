@@ -1,0 +1,12 @@
+#pragma once
+// The game window: freeglut on the main thread.
+#include "runtime/core/startup.h"
+
+namespace display {
+
+class GlutWindow final : public rt::WindowLayer {
+public:
+    void run(int argc, char** argv) override;
+};
+
+}  // namespace display
