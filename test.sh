@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the unit tests, the end-to-end tests in a
+# window under an Xvfb of our own, the sanitizer builds and a short fuzzing run.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/deps.sh
+source scripts/xvfb.sh
+
+failed=0
+step() { echo; echo "== $*"; }
+
+step "build"
+./scripts/build.sh default
+
+step "tests, end-to-end included"
+xvfb_start
+ctest --preset default -j2 || failed=1
+
+step "AddressSanitizer + UndefinedBehaviorSanitizer"
+./scripts/build.sh asan
+ctest --preset asan -j2 || failed=1
+
+step "ThreadSanitizer"
+./scripts/build.sh tsan
+ctest --preset tsan -j2 || failed=1
+
+if [[ -x scripts/fuzz.sh ]]; then
+  step "fuzzing"
+  ./scripts/fuzz.sh 15 || failed=1
+fi
+
+if [[ $failed -ne 0 ]]; then
+  echo; echo "SOME TESTS FAILED"; exit 1
+fi
+echo; echo "All tests passed."
