@@ -20,7 +20,8 @@ void init_event_traps() {
     event_traps.keys[14].key_code = 0x5000;  // down
     event_traps.keys[30].key_code = 0x8500;  // F11
     event_traps.keys[31].key_code = 0x8600;  // F12
-    event_traps.timers = std::vector<TimerTrap>(1);
+    event_traps.timers.clear();
+    event_traps.timers.emplace_back();
     event_traps.timers[0].used = true;
 }
 

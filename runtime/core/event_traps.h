@@ -4,7 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 namespace rt {
 
@@ -27,7 +27,7 @@ struct TimerTrap {
 
 struct EventTraps {
     std::array<KeyTrap, 32> keys{};  // index 0 unused
-    std::vector<TimerTrap> timers;
+    std::deque<TimerTrap> timers;  // a deque: traps hold atomics and never move
     bool key_handler_running = false;
     bool timer_handler_running = false;
 };

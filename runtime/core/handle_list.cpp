@@ -26,7 +26,7 @@ HandleList::HandleList(uint32_t element_size, bool shared)
 
 HandleList::~HandleList() {
     for (uint8_t* block : blocks_) std::free(block);
-    std::free(index_table_);
+    std::free(index_table_.load());
     std::free(retired_table_);
     std::free(free_stack_);
 }
@@ -35,11 +35,12 @@ bool HandleList::grow_index_table() {
     const uint32_t capacity = index_capacity_ * 2 + 1;
     auto* table = static_cast<uint8_t**>(std::calloc(capacity + 1, sizeof(uint8_t*)));
     if (!table) return false;
-    if (index_table_) std::memcpy(table, index_table_, (index_capacity_ + 1) * sizeof(uint8_t*));
+    uint8_t** old = index_table_.load(std::memory_order_relaxed);
+    if (old) std::memcpy(table, old, (index_capacity_ + 1) * sizeof(uint8_t*));
     // A reader on another thread may still hold the old table for a moment; it goes at the next growth.
     std::free(retired_table_);
-    retired_table_ = index_table_;
-    index_table_ = table;
+    retired_table_ = old;
+    index_table_.store(table, std::memory_order_release);
     index_capacity_ = capacity;
     return true;
 }
@@ -49,9 +50,9 @@ uint32_t HandleList::list_add() {
         auto guard = lock_if(free_mutex_);
         if (free_count_ > 0) {
             const uint32_t index = free_stack_[--free_count_];
-            uint8_t* element = index_table_[index];
+            uint8_t* element = index_table_.load(std::memory_order_acquire)[index];
             std::memset(element, 0, element_size_);
-            index_word(element) = index;
+            index_word(element).store(index, std::memory_order_release);
             return index;
         }
     }
@@ -68,28 +69,29 @@ uint32_t HandleList::list_add() {
         block_capacity_ = capacity;
         block_used_ = 0;
     }
-    if (highest_ + 1 > index_capacity_ && !grow_index_table()) {
+    const uint32_t index = highest_.load(std::memory_order_relaxed) + 1;
+    if (index > index_capacity_ && !grow_index_table()) {
         alert("list_add: failed to allocate new buffer, structure size:");
         alert_number(static_cast<int32_t>(element_size_));
         return 0;
     }
     uint8_t* element = blocks_.back() + static_cast<size_t>(block_used_++) * stride_;
-    const uint32_t index = ++highest_;
-    index_word(element) = index;
-    index_table_[index] = element;
+    index_word(element).store(index, std::memory_order_relaxed);
+    std::atomic_ref<uint8_t*>(index_table_.load(std::memory_order_relaxed)[index]).store(element, std::memory_order_relaxed);
+    highest_.store(index, std::memory_order_release);
     return index;
 }
 
 void* HandleList::list_get(int64_t index) const {
-    if (index < 1 || index > highest_) return nullptr;
-    uint8_t* element = index_table_[index];
-    return index_word(element) == 0 ? nullptr : element;
+    if (index < 1 || index > highest_.load(std::memory_order_acquire)) return nullptr;
+    uint8_t* element = std::atomic_ref<uint8_t*>(index_table_.load(std::memory_order_acquire)[index]).load(std::memory_order_relaxed);
+    return index_word(element).load(std::memory_order_acquire) == 0 ? nullptr : element;
 }
 
 int32_t HandleList::list_remove(int64_t index) {
+    auto guard = lock_if(free_mutex_);
     uint8_t* element = static_cast<uint8_t*>(list_get(index));
     if (!element) return 0;
-    auto guard = lock_if(free_mutex_);
     if (free_count_ == free_capacity_) {
         const uint32_t capacity = free_capacity_ * 2 + 1;
         auto* stack = static_cast<uint32_t*>(std::realloc(free_stack_, capacity * sizeof(uint32_t)));
@@ -98,7 +100,7 @@ int32_t HandleList::list_remove(int64_t index) {
         free_capacity_ = capacity;
     }
     free_stack_[free_count_++] = static_cast<uint32_t>(index);
-    index_word(element) = 0;
+    index_word(element).store(0, std::memory_order_release);
     return -1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A list of fixed-size elements addressed by 1-based indices. Elements never move (storage comes
 // in blocks that are kept), and freed indices are handed out again before new ones.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,7 @@ public:
     HandleList& operator=(const HandleList&) = delete;
 
     uint32_t element_size() const { return element_size_; }
-    uint32_t highest_index() const { return highest_; }
+    uint32_t highest_index() const { return highest_.load(std::memory_order_acquire); }
 
     // A new zero-filled element's index, or 0 when its storage could not be allocated (an "Alert"
     // box says so).
@@ -30,7 +31,10 @@ public:
 
 private:
     // Each element is followed by a 64-bit word holding its own index, 0 while the slot is free.
-    uint64_t& index_word(uint8_t* element) const { return *reinterpret_cast<uint64_t*>(element + element_size_); }
+    // Readers do not lock, so the word, the highest index and the table pointer are atomics.
+    std::atomic_ref<uint64_t> index_word(uint8_t* element) const {
+        return std::atomic_ref<uint64_t>(*reinterpret_cast<uint64_t*>(element + element_size_));
+    }
     bool grow_index_table();
 
     uint32_t element_size_;
@@ -38,8 +42,8 @@ private:
     std::vector<uint8_t*> blocks_;
     uint32_t block_used_ = 0;
     uint32_t block_capacity_ = 0;
-    uint32_t highest_ = 0;
-    uint8_t** index_table_ = nullptr;   // index -> element
+    std::atomic<uint32_t> highest_{0};
+    std::atomic<uint8_t**> index_table_{nullptr};  // index -> element
     uint32_t index_capacity_ = 0;
     uint8_t** retired_table_ = nullptr;  // the table replaced last, freed at the next growth
     uint32_t* free_stack_ = nullptr;
