@@ -2,6 +2,7 @@
 
 #include "runtime/strings/print_using_field.h"
 #include "runtime/strings/print_using_layout.h"
+#include "runtime/strings/string_functions.h"
 
 namespace rt {
 
@@ -31,7 +32,7 @@ UsingResult format_using_value(const uint8_t* format, int32_t length, int32_t po
             if (placed) return {0, 0};
             // A format without any field: reported at once when the walk began at the start, else
             // after one more walk from the start (which finds a field if the format has one).
-            if (entered_at_start || wrapped) return {0, 5};
+            if (entered_at_start || wrapped) return {0, illegal_function_call};
             wrapped = true;
             p = 0;
             continue;
@@ -39,7 +40,7 @@ UsingResult format_using_value(const uint8_t* format, int32_t length, int32_t po
         NumericField numeric;
         if (scan_numeric_field(format, length, p, numeric)) {
             if (placed) return {p, 0};
-            if (value.number == nullptr) return {0, 13};
+            if (value.number == nullptr) return {0, type_mismatch};
             lay_out_number(numeric, *value.number, value.exponent_letter, out);
             placed = true;
             p = numeric.end;
@@ -48,7 +49,7 @@ UsingResult format_using_value(const uint8_t* format, int32_t length, int32_t po
         StringField string_field;
         if (scan_string_field(format, length, p, string_field)) {
             if (placed) return {p, 0};
-            if (value.number != nullptr) return {0, 13};
+            if (value.number != nullptr) return {0, type_mismatch};
             append_string_field(string_field, value, out);
             placed = true;
             p = string_field.end;

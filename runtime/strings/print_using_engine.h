@@ -9,6 +9,9 @@
 
 namespace rt {
 
+// Error 13 "Type mismatch": a number met a string field or a string a numeric field.
+constexpr int32_t type_mismatch = 13;
+
 // The value of one engine call: a number as its decimal digits, or a string's bytes.
 struct UsingValue {
     DecimalDigits* number = nullptr;  // null for a string value; rounding rewrites its digits
@@ -19,7 +22,7 @@ struct UsingValue {
 
 struct UsingResult {
     int32_t position = 0;  // where the next value's field begins; 0 when the format was used up
-    int32_t error = 0;     // 0, 5 (no field in the format) or 13 (number and field kinds differ)
+    int32_t error = 0;     // 0, illegal_function_call (no field in the format) or type_mismatch
 };
 
 // Appends the text for `value` to `out`, starting at format `position` (a position outside the
