@@ -13,6 +13,7 @@
 #include "runtime/core/shared_flags.h"
 #include "runtime/core/threads.h"
 #include "runtime/core/time_source.h"
+#include "runtime/strings/string_storage.h"
 
 extern char** environ;
 
@@ -74,6 +75,7 @@ void runtime_init(int argc, char** argv) {
     process.environment_count = 0;
     for (char** entry = environ; entry && *entry; ++entry) ++process.environment_count;
     emulated_memory.clear();
+    init_string_storage();
     enter_executable_folder();
     process.command_line = join_command_line(argc, argv);
     process.argc = argc;

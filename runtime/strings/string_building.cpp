@@ -1,0 +1,42 @@
+// CHR$, SPACE$ and STRING$: new temporaries of repeated or single bytes.
+#include <cstring>
+
+#include "runtime/core/errors.h"
+#include "runtime/strings/string_functions.h"
+#include "runtime/strings/string_storage.h"
+
+namespace rt {
+
+namespace {
+
+RtString* repeated_byte(int32_t n, uint8_t byte) {
+    RtString* s = string_new(n < 0 ? 0 : n, true);
+    if (s->length > 0) std::memset(s->data, byte, static_cast<size_t>(s->length));
+    return s;
+}
+
+bool is_byte(int32_t code) { return code >= 0 && code <= 255; }
+
+}  // namespace
+
+RtString* string_chr(int32_t code) {
+    if (!is_byte(code)) {
+        RtString* empty = string_new(0, true);
+        raise_error(illegal_function_call);
+        return empty;
+    }
+    return repeated_byte(1, static_cast<uint8_t>(code));
+}
+
+RtString* string_space(int32_t n) { return repeated_byte(n, ' '); }
+
+RtString* string_string(int32_t n, int32_t code) {
+    if (!is_byte(code)) {
+        RtString* empty = string_new(0, true);
+        raise_error(illegal_function_call);
+        return empty;
+    }
+    return repeated_byte(n, static_cast<uint8_t>(code));
+}
+
+}  // namespace rt
