@@ -5,6 +5,9 @@
 #include <cstring>
 #include <thread>
 
+#include "runtime/console/image_table.h"
+#include "runtime/console/screen_change.h"
+#include "runtime/console/text_page_set.h"
 #include "runtime/core/emulated_memory.h"
 #include "runtime/core/errors.h"
 #include "runtime/core/event_traps.h"
@@ -74,6 +77,7 @@ void runtime_init(int argc, char** argv) {
     init_event_traps();
     process.environment_count = 0;
     for (char** entry = environ; entry && *entry; ++entry) ++process.environment_count;
+    init_image_table();
     emulated_memory.clear();
     init_string_storage();
     enter_executable_folder();
@@ -83,6 +87,7 @@ void runtime_init(int argc, char** argv) {
     take_start_instant();
     emulated_memory.set_word(EmulatedMemory::key_buffer_head, 0x001E);
     emulated_memory.set_word(EmulatedMemory::key_buffer_tail, 0x001E);
+    create_default_screen();
     process.devices = {
         {2, "[KEYBOARD][BUTTON]", "Keyboard", 512, 0, 0},
         {3, "[MOUSE][BUTTON][AXIS][WHEEL]", "Mouse", 3, 2, 3},
@@ -91,6 +96,7 @@ void runtime_init(int argc, char** argv) {
 
 void start_runtime_threads(MainRoutine main_routine) {
     program_main = main_routine;
+    display_thread_running.store(true);
     // Detached: the process ends through exit_process, never by joining its threads.
     std::thread(program_thread_entry).detach();
     std::thread(timer_thread_entry).detach();

@@ -1,0 +1,89 @@
+#include "runtime/console/key_bar.h"
+
+#include <string>
+
+#include "runtime/console/console_state.h"
+#include "runtime/console/console_statements.h"
+#include "runtime/console/image_table.h"
+#include "runtime/core/errors.h"
+
+namespace rt {
+
+namespace {
+
+// Control codes in a key text are shown by these glyphs.
+uint8_t label_glyph(uint8_t code) {
+    switch (code) {
+        case 7: return 14;
+        case 8: return 254;
+        case 9: return 26;
+        case 10: return 60;
+        case 11: return 127;
+        case 12: return 22;
+        case 13: return 27;
+        case 28: return 16;
+        case 29: return 17;
+        case 30: return 24;
+        case 31: return 25;
+        default: return code;
+    }
+}
+
+struct KeySlots {
+    int32_t width;  // columns per label, the last one left blank
+    int32_t used;   // columns the labels may start in
+};
+
+KeySlots key_slots(int32_t columns) {
+    if (columns < 8) return {columns, columns};
+    const int32_t width = columns / 12;
+    if (width <= 7) return {8, columns / 8 * 8};
+    return {width, 12 * width};
+}
+
+}  // namespace
+
+void redraw_key_bar() {
+    ScreenImage* page = image_at(page_image(0));
+    if (!page) return;
+    console.key_bar_drawn_on = console.key_bar;
+    const uint8_t normal = text_attribute(page->fg_color, page->bg_color);
+    fill_cells(cell_at(*page, page->height, 1), page->width, text_cell(32, normal));
+    if (!console.key_bar) return;
+
+    const uint8_t reverse = page->bg_color == 0 ? text_attribute(0, 7) : text_attribute(7, 0);
+    const KeySlots slots = key_slots(page->width);
+    for (int32_t key = 1; key <= 12; ++key) {
+        const int32_t first = (key - 1) * slots.width + 1;
+        if (first > slots.used) break;
+        const int32_t last = first + slots.width - 2;
+        uint8_t* cell = cell_at(*page, page->height, first);
+        int32_t column = first;
+        auto put = [&](uint8_t character, uint8_t attribute) {
+            if (column > last) return;
+            cell[0] = character;
+            cell[1] = attribute;
+            cell += 2;
+            ++column;
+        };
+        for (char digit : std::to_string(key)) put(static_cast<uint8_t>(digit), normal);
+        const std::string& text = soft_key_texts[key <= 10 ? key : key + 19];
+        if (text.empty()) continue;
+        for (char code : text) put(label_glyph(static_cast<uint8_t>(code)), reverse);
+        while (column <= last) put(' ', reverse);
+    }
+}
+
+void key_on() {
+    if (error_pending()) return;
+    console.key_bar = true;
+    if (!console.key_bar_drawn_on) redraw_key_bar();
+}
+
+void key_off() {
+    if (error_pending()) return;
+    console.key_bar = false;
+    if (console.key_bar_drawn_on) redraw_key_bar();
+}
+
+}  // namespace rt

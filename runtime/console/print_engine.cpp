@@ -1,0 +1,203 @@
+#include "runtime/console/print_engine.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "runtime/console/console_statements.h"
+#include "runtime/console/image_table.h"
+#include "runtime/core/errors.h"
+#include "runtime/core/line_event.h"
+#include "runtime/core/shared_flags.h"
+#include "runtime/core/time_source.h"
+
+namespace rt {
+
+namespace {
+
+// Codes that act instead of printing (unless literal_controls is on), as a bit per code.
+constexpr uint32_t control_codes = 1u << 7 | 1u << 9 | 1u << 10 | 1u << 11 | 1u << 12 | 1u << 13 |
+                                   1u << 28 | 1u << 29 | 1u << 30 | 1u << 31;
+
+constexpr uint32_t bell_pause_ms = 250;
+constexpr uint32_t wait_slice_ms = 9;
+
+bool acts(uint8_t code, uint32_t active_controls) { return code < 32 && (active_controls >> code & 1); }
+
+void next_line_on(ScreenImage& page) {
+    ++page.cursor_row;
+    page.cursor_col = 1;
+    if (page.cursor_row <= page.view_bottom) return;
+    // The break left the region (from its last row or from a row below it): only the region moves.
+    const size_t row_bytes = static_cast<size_t>(page.width) * 2;
+    uint8_t* top = cell_at(page, page.view_top, 1);
+    std::memmove(top, top + row_bytes, static_cast<size_t>(page.view_bottom - page.view_top) * row_bytes);
+    fill_cells(cell_at(page, page.view_bottom, 1), page.width, text_cell(32, text_attribute(page.fg_color, page.bg_color)));
+    page.cursor_row = page.view_bottom;
+}
+
+// After a glyph was stored past the last column: the line breaks now, or, for the last code of a
+// string printed without a line break, the break waits for the next output. True when it broke.
+bool pass_right_edge(ScreenImage& page, bool last_code, int32_t line_break) {
+    if (line_break || !last_code) {
+        next_line_on(page);
+        return true;
+    }
+    page.cursor_col = static_cast<int16_t>(page.width);
+    page.wrap_pending = 1;
+    return false;
+}
+
+void store_glyph(ScreenImage& page, uint8_t code) {
+    uint8_t* cell = cell_at(page, page.cursor_row, page.cursor_col);
+    cell[0] = code;
+    cell[1] = text_attribute(page.fg_color, page.bg_color);
+}
+
+// Spaces up to the next multiple of 8 plus one. The tab ends at the right edge, so that a deferred
+// break (which holds the column) or a page narrower than 8 columns cannot keep it going for ever.
+bool tab(ScreenImage& page, bool last_code, int32_t line_break) {
+    for (;;) {
+        const int32_t before = page.cursor_col;
+        store_glyph(page, ' ');
+        ++page.cursor_col;
+        if (page.cursor_col > page.width) return pass_right_edge(page, last_code, line_break);
+        if (before % 8 == 0) return false;
+    }
+}
+
+// A quarter-second pause that still serves the statement check between slices.
+void bell_pause() {
+    const uint32_t start_ms = clock_ms();
+    for (;;) {
+        const uint32_t elapsed_ms = clock_ms() - start_ms;
+        if (elapsed_ms >= bell_pause_ms) return;
+        sleep_ms(std::min(wait_slice_ms, bell_pause_ms - elapsed_ms));
+        if (flags.event_pending.load(std::memory_order_relaxed)) line_event(0);
+    }
+}
+
+void cursor_right(ScreenImage& page) {
+    if (page.cursor_row >= page.view_bottom && page.cursor_col >= page.width) return;
+    if (++page.cursor_col > page.width) {
+        page.cursor_col = 1;
+        ++page.cursor_row;
+    }
+}
+
+void cursor_left(ScreenImage& page) {
+    const bool in_region = page.cursor_row >= page.view_top && page.cursor_row <= page.view_bottom;
+    if (page.cursor_col == 1 && (page.cursor_row == page.view_top || !in_region)) return;
+    if (--page.cursor_col < 1) {
+        page.cursor_col = static_cast<int16_t>(page.width);
+        --page.cursor_row;
+    }
+}
+
+// Acts on a control code. True when it broke the line in a way that makes the final break of
+// the string unnecessary (only a tab that ran into the right edge).
+bool act(ScreenImage& page, uint8_t code, bool last_code, int32_t line_break) {
+    switch (code) {
+        case 7: bell_pause(); return false;
+        case 9: return tab(page, last_code, line_break);
+        case 10:
+        case 13: next_line_on(page); return false;
+        case 11:
+            page.cursor_col = 1;
+            page.cursor_row = page.view_top;
+            return false;
+        case 12: cls(0, 0, 0); return false;
+        case 28: cursor_right(page); return false;
+        case 29: cursor_left(page); return false;
+        case 30:
+            if (page.cursor_row > page.view_top && page.cursor_row <= page.view_bottom) --page.cursor_row;
+            return false;
+        case 31:
+            if (page.cursor_row >= page.view_top && page.cursor_row < page.view_bottom) ++page.cursor_row;
+            return false;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void print_string(const RtString& s, int32_t line_break) {
+    if (error_pending()) return;
+    ScreenImage* page = &active_image();
+    const int32_t length = std::max<int32_t>(s.length, 0);
+    if (page->wrap_pending) {
+        if (length > 0) {
+            page->wrap_pending = 0;
+            next_line_on(*page);
+        } else if (line_break) {
+            page->wrap_pending = 0;
+        }
+    }
+    const uint32_t active_controls = literal_controls ? 0 : control_codes;
+    bool broke = false;
+    int32_t i = 0;
+    while (i < length) {
+        const uint8_t code = s.data[i];
+        if (acts(code, active_controls)) {
+            ++i;
+            broke = act(*page, code, i == length, line_break);
+            // A pause serves the statement check, whose traps may print, switch pages or fail.
+            if (error_pending()) return;
+            page = &active_image();
+            continue;
+        }
+        // A run of glyphs up to the right edge or the next control code, in one pass.
+        const uint8_t attribute = text_attribute(page->fg_color, page->bg_color);
+        const int32_t end = i + std::min(page->width - page->cursor_col + 1, length - i);
+        uint8_t* cell = cell_at(*page, page->cursor_row, page->cursor_col);
+        int32_t j = i;
+        for (; j < end && !acts(s.data[j], active_controls); ++j, cell += 2) {
+            cell[0] = s.data[j];
+            cell[1] = attribute;
+        }
+        page->cursor_col = static_cast<int16_t>(page->cursor_col + (j - i));
+        i = j;
+        broke = page->cursor_col > page->width ? pass_right_edge(*page, i == length, line_break) : false;
+    }
+    if (line_break && !broke) next_line_on(*page);
+}
+
+void make_fit(const RtString& s) {
+    if (error_pending()) return;
+    ScreenImage& page = active_image();
+    if (page.wrap_pending || page.cursor_col == 1) return;
+    if (static_cast<int64_t>(page.cursor_col) + s.length - 1 > page.width) next_line_on(page);
+}
+
+void print_comma() {
+    if (error_pending()) return;
+    ScreenImage& page = active_image();
+    if (page.wrap_pending) {
+        next_line_on(page);
+        page.wrap_pending = 0;
+        return;
+    }
+    static uint8_t space_byte = ' ';
+    RtString space;
+    space.data = &space_byte;
+    space.length = 1;
+    space.is_read_only = 1;
+    for (;;) {
+        print_string(space, 0);
+        const int32_t column = page.cursor_col;
+        if (column == 1) return;
+        if ((column - 1) % 14 == 0 && column <= page.width - 13) return;
+        if (column >= page.width) return;
+    }
+}
+
+void next_line() {
+    if (error_pending()) return;
+    next_line_on(active_image());
+}
+
+void put_glyph(uint8_t code) {
+    if (error_pending()) return;
+    store_glyph(active_image(), code);
+}
+
+}  // namespace rt

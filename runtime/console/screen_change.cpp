@@ -1,0 +1,23 @@
+#include "runtime/console/screen_change.h"
+
+#include "runtime/core/lifecycle.h"
+#include "runtime/core/shared_flags.h"
+#include "runtime/core/time_source.h"
+
+namespace rt {
+
+ScreenChangePause::ScreenChangePause() {
+    if (flags.autodisplay.load() == 0 || !display_thread_running.load()) return;
+    requested_ = true;
+    flags.screen_change_pause.store(1);
+    while (flags.screen_change_pause.load() != 2) {
+        if (flags.exit_requested.load()) park_program_thread();
+        sleep_ms(0);
+    }
+}
+
+ScreenChangePause::~ScreenChangePause() {
+    if (requested_) flags.screen_change_pause.store(0);
+}
+
+}  // namespace rt
