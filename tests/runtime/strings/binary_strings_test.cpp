@@ -1,0 +1,185 @@
+// MK...$ / CV... and the Microsoft Binary Format conversions.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "runtime/strings/binary_strings.h"
+#include "runtime/strings/mbf_format.h"
+#include "string_test_fixture.h"
+
+namespace {
+
+using rt::RtString;
+using namespace std::string_literals;
+using Bytes = std::vector<uint8_t>;
+
+Bytes bytes_of(const RtString* s) { return Bytes(s->data, s->data + s->length); }
+
+RtString* literal_bytes(const Bytes& bytes) { return literal(std::string(bytes.begin(), bytes.end())); }
+
+class BinaryStrings : public StringTest {};
+
+TEST_F(BinaryStrings, MkFormsHoldTheRawLittleEndianBytes) {
+    EXPECT_EQ(bytes_of(rt::string_mk<int16_t>(-2)), (Bytes{0xFE, 0xFF}));
+    EXPECT_EQ(bytes_of(rt::string_mk<int32_t>(0x01020304)), (Bytes{4, 3, 2, 1}));
+    EXPECT_EQ(bytes_of(rt::string_mk(1.0f)), (Bytes{0, 0, 0x80, 0x3F}));
+    EXPECT_EQ(bytes_of(rt::string_mk(1.0)), (Bytes{0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+    EXPECT_EQ(bytes_of(rt::string_mk<int8_t>(-1)), (Bytes{0xFF}));
+    EXPECT_EQ(bytes_of(rt::string_mk<uint64_t>(0x8000000000000001ull)), (Bytes{1, 0, 0, 0, 0, 0, 0, 0x80}));
+    EXPECT_TRUE(rt::string_mk<int16_t>(1)->is_temporary);
+}
+
+TEST_F(BinaryStrings, CvFormsReadTheFirstBytesOrRaiseErrorFive) {
+    EXPECT_EQ(rt::string_cv<int16_t>(literal_bytes({1, 2, 3})), 0x0201);
+    EXPECT_EQ(rt::string_cv<int32_t>(literal_bytes({0xFF, 0xFF, 0xFF, 0xFF})), -1);
+    EXPECT_EQ(rt::string_cv<double>(literal_bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F})), 1.0);
+    EXPECT_EQ(rt::string_cv<uint8_t>(literal_bytes({0xAB})), 0xAB);
+    EXPECT_EQ(rt::errors.new_error, 0u);
+    EXPECT_EQ(rt::string_cv<int16_t>(literal("A")), 0);
+    EXPECT_EQ(take_error(), 5u);
+    EXPECT_EQ(rt::string_cv<double>(literal_bytes({0, 0, 0, 0, 0, 0, 0xF0})), 0.0);
+    EXPECT_EQ(take_error(), 5u);
+    EXPECT_EQ(rt::string_cv<float>(literal("")), 0.0f);
+    EXPECT_EQ(take_error(), 5u);
+}
+
+TEST_F(BinaryStrings, ExtendedFloatTakesThirtyTwoBytesOfWhichTenCount) {
+    Bytes one(32, 0);
+    one[7] = 0x80;  // the explicit integer bit of the 64-bit mantissa
+    one[8] = 0xFF;  // exponent 0x3FFF
+    one[9] = 0x3F;
+    EXPECT_EQ(bytes_of(rt::string_mk_extended(1.0L)), one);
+    EXPECT_EQ(rt::string_cv_extended(literal_bytes(one)), 1.0L);
+    one[9] = 0xBF;
+    EXPECT_EQ(rt::string_cv_extended(literal_bytes(one)), -1.0L);
+    EXPECT_EQ(rt::string_cv_extended(literal_bytes(Bytes(31, 0))), 0.0L);
+    EXPECT_EQ(take_error(), 5u);
+}
+
+TEST_F(BinaryStrings, BitFieldsAreMaskedAndTheSignedFormSignExtends) {
+    EXPECT_EQ(bytes_of(rt::string_mk_bits(0x1FF, 9)), (Bytes{0xFF, 0x01}));
+    EXPECT_EQ(bytes_of(rt::string_mk_bits(0xFFFF, 9)), (Bytes{0xFF, 0x01}));
+    EXPECT_EQ(bytes_of(rt::string_mk_bits(13, 3)), (Bytes{5}));
+    EXPECT_EQ(bytes_of(rt::string_mk_bits(~0ull, 64)), Bytes(8, 0xFF));
+    EXPECT_EQ(rt::string_cv_bits(literal_bytes({0xFF, 0x01}), 9), -1);
+    EXPECT_EQ(rt::string_cv_unsigned_bits(literal_bytes({0xFF, 0x01}), 9), 511u);
+    EXPECT_EQ(rt::string_cv_bits(literal_bytes({0xFF, 0xFE}), 9), 255);
+    EXPECT_EQ(rt::string_cv_bits(literal_bytes(Bytes(8, 0xFF)), 64), -1);
+    EXPECT_EQ(rt::string_cv_unsigned_bits(literal_bytes(Bytes(8, 0xFF)), 64), ~0ull);
+    EXPECT_EQ(rt::errors.new_error, 0u);
+    for (int32_t bits : {0, -1, 65, INT32_MIN}) {
+        EXPECT_EQ(rt::string_mk_bits(1, bits)->length, 0) << bits;
+        EXPECT_EQ(take_error(), 5u) << bits;
+        EXPECT_EQ(rt::string_cv_bits(literal_bytes(Bytes(8, 1)), bits), 0) << bits;
+        EXPECT_EQ(take_error(), 5u) << bits;
+    }
+    EXPECT_EQ(rt::string_cv_bits(literal_bytes({0xFF}), 9), 0);
+    EXPECT_EQ(take_error(), 5u);
+}
+
+struct SingleCase {
+    float value;
+    std::array<uint8_t, 4> mbf;
+};
+
+TEST(MbfFormat, SinglesConvertBothWays) {
+    const SingleCase cases[] = {
+        {1.0f, {0, 0, 0, 0x81}},
+        {-1.0f, {0, 0, 0x80, 0x81}},
+        {0.5f, {0, 0, 0, 0x80}},
+        {10.0f, {0, 0, 0x20, 0x84}},
+        {0.1f, {0xCD, 0xCC, 0x4C, 0x7D}},
+        {0.0f, {0, 0, 0, 0}},
+        {std::ldexp(1.0f, 126), {0, 0, 0, 0xFF}},
+        {std::ldexp(1.0f, -126), {0, 0, 0, 0x03}},
+        {std::ldexp(1.0f, -128), {0, 0, 0, 0x01}},  // a denormal single, a normal MBF value
+        {std::ldexp(3.0f, -129), {0, 0, 0x40, 0x01}},
+    };
+    for (const SingleCase& c : cases) {
+        EXPECT_EQ(rt::single_to_mbf(c.value), c.mbf) << c.value;
+        EXPECT_EQ(rt::mbf_to_single(c.mbf), c.value) << c.value;
+    }
+    EXPECT_EQ(rt::single_to_mbf(-0.0f), (std::array<uint8_t, 4>{}));
+}
+
+TEST(MbfFormat, SinglesWithoutAnMbfExponentAreRefused) {
+    for (float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                        std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::max(),
+                        std::ldexp(1.0f, 127), std::ldexp(1.0f, -129), std::numeric_limits<float>::denorm_min()}) {
+        EXPECT_FALSE(rt::single_to_mbf(value).has_value()) << value;
+    }
+}
+
+TEST(MbfFormat, MbfSinglesBelowTheNormalRangeRoundOnceIntoDenormals) {
+    // (2 - 2^-23) x 2^-128 is 4194303.75 units of 2^-149: it rounds up to 2^-127.
+    EXPECT_EQ(rt::mbf_to_single({0xFF, 0xFF, 0x7F, 0x01}), std::ldexp(1.0f, -127));
+    EXPECT_EQ(rt::mbf_to_single({0x12, 0x34, 0xD6, 0x00}), 0.0f) << "exponent 0 is zero";
+}
+
+TEST(MbfFormat, EveryNormalSingleInRangeSurvivesTheRoundTrip) {
+    std::mt19937 random(7);
+    for (int i = 0; i < 100'000; ++i) {
+        const uint32_t exponent = 1 + random() % 253;  // 2^-126 .. below 2^127
+        const auto value = std::bit_cast<float>(static_cast<uint32_t>((random() & 0x807FFFFF) | (exponent << 23)));
+        const auto mbf = rt::single_to_mbf(value);
+        ASSERT_TRUE(mbf.has_value()) << value;
+        ASSERT_EQ(rt::mbf_to_single(*mbf), value);
+    }
+}
+
+struct DoubleCase {
+    double value;
+    std::array<uint8_t, 8> mbf;
+};
+
+TEST(MbfFormat, DoublesConvertBothWays) {
+    const DoubleCase cases[] = {
+        {1.0, {0, 0, 0, 0, 0, 0, 0, 0x81}},
+        {-2.5, {0, 0, 0, 0, 0, 0, 0xA0, 0x82}},
+        {0.1, {0xD0, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0x4C, 0x7D}},
+        {1e-30, {0x00, 0x15, 0x5E, 0xF7, 0x5F, 0x42, 0x22, 0x1D}},
+        {0.0, {}},
+        {std::ldexp(1.0, -128), {0, 0, 0, 0, 0, 0, 0, 0x01}},
+    };
+    for (const DoubleCase& c : cases) {
+        EXPECT_EQ(rt::double_to_mbf(c.value), c.mbf) << c.value;
+        EXPECT_EQ(rt::mbf_to_double(c.mbf), c.value) << c.value;
+    }
+    for (double value : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                         std::ldexp(1.0, 127), 1e300, std::ldexp(1.0, -129), std::numeric_limits<double>::denorm_min()}) {
+        EXPECT_FALSE(rt::double_to_mbf(value).has_value()) << value;
+    }
+}
+
+TEST(MbfFormat, FiftyFiveMantissaBitsRoundToFiftyTwoHalfToEven) {
+    EXPECT_EQ(rt::mbf_to_double({0x04, 0, 0, 0, 0, 0, 0, 0x81}), 1.0) << "tie, even stays";
+    EXPECT_EQ(rt::mbf_to_double({0x0C, 0, 0, 0, 0, 0, 0, 0x81}), 1.0 + std::ldexp(1.0, -51)) << "tie, odd goes up";
+    EXPECT_EQ(rt::mbf_to_double({0x05, 0, 0, 0, 0, 0, 0, 0x81}), 1.0 + std::ldexp(1.0, -52));
+    EXPECT_EQ(rt::mbf_to_double({0x03, 0, 0, 0, 0, 0, 0, 0x81}), 1.0);
+    EXPECT_EQ(rt::mbf_to_double({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x81}), -2.0) << "carry into the exponent";
+}
+
+TEST_F(BinaryStrings, MbfStringsRaiseErrorFiveForUnrepresentableValuesAndShortStrings) {
+    EXPECT_EQ(bytes_of(rt::string_mksmbf(10.0f)), (Bytes{0, 0, 0x20, 0x84}));
+    EXPECT_EQ(bytes_of(rt::string_mkdmbf(-2.5)), (Bytes{0, 0, 0, 0, 0, 0, 0xA0, 0x82}));
+    EXPECT_EQ(rt::string_cvsmbf(literal_bytes({0, 0, 0x20, 0x84, 0x99})), 10.0f);
+    EXPECT_EQ(rt::string_cvdmbf(literal_bytes({0, 0, 0, 0, 0, 0, 0xA0, 0x82})), -2.5);
+    EXPECT_EQ(rt::errors.new_error, 0u);
+
+    RtString* refused = rt::string_mksmbf(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(refused->length, 0);
+    EXPECT_TRUE(refused->is_temporary);
+    EXPECT_EQ(take_error(), 5u);
+    EXPECT_EQ(rt::string_mkdmbf(std::numeric_limits<double>::quiet_NaN())->length, 0);
+    EXPECT_EQ(take_error(), 5u);
+    EXPECT_EQ(rt::string_cvsmbf(literal_bytes({0, 0, 0x20})), 0.0f);
+    EXPECT_EQ(take_error(), 5u);
+    EXPECT_EQ(rt::string_cvdmbf(literal_bytes(Bytes(7, 0x81))), 0.0);
+    EXPECT_EQ(take_error(), 5u);
+}
+
+}  // namespace
