@@ -2,9 +2,13 @@
 
 #include <GL/glew.h>
 #include <GL/freeglut.h>
+#include <GL/glx.h>
 
 #include <string>
 
+#include "display/x11_close_request.h"
+#include "display/x11_connection.h"
+#include "display/x11_window_input.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/message_box.h"
 
@@ -23,12 +27,17 @@ void on_display() {
 }  // namespace
 
 void GlutWindow::run(int argc, char** argv) {
+    prepare_x11();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
     glutInitWindowSize(640, 400);
     if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) rt::exit_process(1);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     glutCreateWindow("Untitled");
+    // The toolkit made the window's context current: its display and drawable are the window's.
+    const Window window = glXGetCurrentDrawable();
+    intercept_close_request(glXGetCurrentDisplay(), window);
+    start_window_input(window);
     if (const GLenum status = glewInit(); status != GLEW_OK) {
         rt::alert(reinterpret_cast<const char*>(glewGetErrorString(status)));
     }

@@ -1,8 +1,10 @@
 #include "display/glut_window.h"
+#include "display/x11_message_box.h"
 #include "game/marrowgate.h"
 #include "runtime/core/startup.h"
 
 int main(int argc, char** argv) {
+    display::install_x11_message_box();
     display::GlutWindow window;
     rt::runtime_main(argc, argv, game::marrowgate_main, &window);
 }

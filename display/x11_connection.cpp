@@ -1,0 +1,64 @@
+#include "display/x11_connection.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+
+namespace display {
+
+namespace {
+
+// The connections whose errors are ours to ignore. A handful are open at once at most: the input
+// thread's and one per dialog on screen.
+std::array<std::atomic<Display*>, 16> own_connections{};
+XErrorHandler previous_handler = nullptr;
+
+int on_x_error(Display* display, XErrorEvent* error) {
+    for (const std::atomic<Display*>& own : own_connections) {
+        if (own.load(std::memory_order_acquire) == display) return 0;
+    }
+    return previous_handler ? previous_handler(display, error) : 0;
+}
+
+bool register_connection(Display* display) {
+    for (std::atomic<Display*>& own : own_connections) {
+        Display* empty = nullptr;
+        if (own.compare_exchange_strong(empty, display, std::memory_order_acq_rel)) return true;
+    }
+    return false;
+}
+
+void unregister_connection(Display* display) {
+    for (std::atomic<Display*>& own : own_connections) {
+        Display* expected = display;
+        if (own.compare_exchange_strong(expected, nullptr, std::memory_order_acq_rel)) return;
+    }
+}
+
+}  // namespace
+
+void prepare_x11() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        XInitThreads();
+        previous_handler = XSetErrorHandler(on_x_error);
+    });
+}
+
+X11Connection::X11Connection() : display_(nullptr) {
+    prepare_x11();
+    display_ = XOpenDisplay(nullptr);
+    // A connection whose errors could not be kept to itself is not used at all.
+    if (display_ && !register_connection(display_)) {
+        XCloseDisplay(display_);
+        display_ = nullptr;
+    }
+}
+
+X11Connection::~X11Connection() {
+    if (!display_) return;
+    XCloseDisplay(display_);
+    unregister_connection(display_);
+}
+
+}  // namespace display

@@ -1,0 +1,64 @@
+#include "display/x11_keys.h"
+
+#include <X11/X.h>
+#include <X11/keysym.h>
+
+#include "runtime/input/key_codes.h"
+#include "runtime/input/window_keys.h"
+
+namespace display {
+
+namespace {
+
+// Keys that type a control character of their own, unlike Ctrl+letter.
+bool control_character_key(unsigned long keysym) {
+    switch (keysym) {
+    case XK_Return: case XK_KP_Enter: case XK_Linefeed:
+    case XK_Tab: case XK_ISO_Left_Tab: case XK_KP_Tab:
+    case XK_BackSpace:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+int glut_special_for_keysym(unsigned long keysym) {
+    if (keysym >= XK_F1 && keysym <= XK_F12) return static_cast<int>(keysym - XK_F1) + 1;
+    switch (keysym) {
+    case XK_Left: case XK_KP_Left: return 100;
+    case XK_Up: case XK_KP_Up: return 101;
+    case XK_Right: case XK_KP_Right: return 102;
+    case XK_Down: case XK_KP_Down: return 103;
+    case XK_Prior: case XK_KP_Prior: return 104;
+    case XK_Next: case XK_KP_Next: return 105;
+    case XK_Home: case XK_KP_Home: return 106;
+    case XK_End: case XK_KP_End: return 107;
+    case XK_Insert: case XK_KP_Insert: return 108;
+    case XK_Num_Lock: return 109;
+    case XK_KP_Begin: return 110;
+    case XK_KP_Delete: return 111;
+    case XK_Shift_L: return 112;
+    case XK_Shift_R: return 113;
+    case XK_Control_L: return 114;
+    case XK_Control_R: return 115;
+    case XK_Alt_L: return 116;
+    case XK_Alt_R: return 117;
+    default: return 0;
+    }
+}
+
+std::optional<int32_t> runtime_key_code(unsigned long keysym, std::string_view text, unsigned int state) {
+    if (keysym == XK_Break) return rt::key::break_key;
+    if (keysym == XK_Pause) return (state & ControlMask) ? rt::key::break_key : rt::key::pause;
+    const rt::KeyModifiers modifiers{(state & ShiftMask) != 0, (state & ControlMask) != 0, (state & Mod1Mask) != 0};
+    if (!text.empty()) {
+        return rt::character_key_code(static_cast<uint8_t>(text.front()), modifiers, control_character_key(keysym));
+    }
+    const int32_t code = rt::special_key_code(glut_special_for_keysym(keysym));
+    if (code == 0) return std::nullopt;
+    return code;
+}
+
+}  // namespace display

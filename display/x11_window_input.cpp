@@ -1,0 +1,65 @@
+#include "display/x11_window_input.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+
+#include <memory>
+#include <thread>
+
+#include "display/x11_connection.h"
+#include "display/x11_keys.h"
+#include "runtime/input/key_press.h"
+#include "runtime/input/window_keys.h"
+
+namespace display {
+
+namespace {
+
+void read_key_events(std::unique_ptr<X11Connection> connection) {
+    Display* display = connection->display();
+    rt::PhysicalKeys physical_keys;
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == KeyPress || event.type == KeyRelease) {
+            XKeyEvent key = event.xkey;
+            KeySym keysym = NoSymbol;
+            char text[8];
+            const int length = XLookupString(&key, text, sizeof text, &keysym, nullptr);
+            const auto code = runtime_key_code(keysym, std::string_view(text, length > 0 ? 1 : 0), key.state);
+            if (event.type == KeyPress) {
+                if (!code) continue;
+                if (const auto replaced = physical_keys.press(key.keycode, *code)) rt::key_release(*replaced);
+                rt::key_press(*code);
+            } else {
+                // The modifiers may have changed since the press: the release is the press's.
+                if (const auto pressed = physical_keys.release(key.keycode)) {
+                    rt::key_release(*pressed);
+                } else if (code) {
+                    rt::key_release(*code);
+                }
+            }
+        } else if (event.type == FocusOut && event.xfocus.detail != NotifyInferior) {
+            for (const int32_t code : physical_keys.release_all()) rt::key_release(code);
+        }
+    }
+}
+
+}  // namespace
+
+bool start_window_input(Window window) {
+    auto connection = std::make_unique<X11Connection>();
+    Display* display = connection->display();
+    if (!display) return false;
+    // Held keys repeat as presses only, without the release the server would otherwise send
+    // before each repeat.
+    Bool detectable = False;
+    XkbSetDetectableAutoRepeat(display, True, &detectable);
+    XSelectInput(display, window, KeyPressMask | KeyReleaseMask | FocusChangeMask);
+    XFlush(display);
+    // Detached: the thread sleeps in XNextEvent and ends with the process.
+    std::thread(read_key_events, std::move(connection)).detach();
+    return true;
+}
+
+}  // namespace display

@@ -1,0 +1,24 @@
+#pragma once
+// Key intake: every key event from the window system or the lock polling becomes one key_press or
+// key_release of a runtime key code. Runs on the threads that take key events in, never on the
+// program thread, which sees the outcome through the key stores and the shared flags.
+#include <cstdint>
+
+namespace rt {
+
+// What a press does before it may reach the key stores.
+enum class PressIntercept {
+    none,    // an ordinary key: it goes on to the stores
+    stop,    // Break: end the program (or report it as a close request while exit_trap is on)
+    pause,   // Pause: suspend the program at its next statement check
+    resume,  // the first key while suspended: ends the pause and is itself swallowed
+};
+
+// Break is 100318, or Scroll Lock or 100296 with a Ctrl key held; Pause is 100019, or Num Lock
+// with a Ctrl key held. Break is tested first, so Ctrl+Break ends even a suspended program.
+PressIntercept press_intercept(int32_t code, bool ctrl_held, bool suspended);
+
+void key_press(int32_t code);
+void key_release(int32_t code);
+
+}  // namespace rt

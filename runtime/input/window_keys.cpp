@@ -1,0 +1,56 @@
+#include "runtime/input/window_keys.h"
+
+#include "runtime/input/key_codes.h"
+
+namespace rt {
+
+int32_t character_key_code(uint8_t character, KeyModifiers modifiers, bool control_key) {
+    int32_t code = character;
+    if (modifiers.ctrl) {
+        if (control_key) {
+            if (code == 10) code = 13;
+        } else if (code >= 1 && code <= 26) {
+            code += modifiers.shift ? 64 : 96;
+        }
+    }
+    return code == 127 ? key::del : code;
+}
+
+int32_t special_key_code(int special) {
+    static constexpr int32_t function_keys[12] = {0x3B00, 0x3C00, 0x3D00, 0x3E00, 0x3F00, 0x4000,
+                                                  0x4100, 0x4200, 0x4300, 0x4400, key::f11, key::f12};
+    static constexpr int32_t navigation_keys[9] = {key::left,    key::up,        key::right,
+                                                   key::down,    key::page_up,   key::page_down,
+                                                   key::home,    key::end,       key::insert};
+    static constexpr int32_t modifier_keys[6] = {key::left_shift, key::right_shift, key::left_ctrl,
+                                                 key::right_ctrl, key::left_alt,    key::right_alt};
+    if (special >= 1 && special <= 12) return function_keys[special - 1];
+    if (special >= 100 && special <= 108) return navigation_keys[special - 100];
+    if (special >= 112 && special <= 117) return modifier_keys[special - 112];
+    return 0;
+}
+
+std::optional<int32_t> PhysicalKeys::press(uint32_t key, int32_t code) {
+    if (key >= key_count) return std::nullopt;
+    const std::optional<int32_t> before = down_[key];
+    down_[key] = code;
+    return before && *before != code ? before : std::nullopt;
+}
+
+std::optional<int32_t> PhysicalKeys::release(uint32_t key) {
+    if (key >= key_count) return std::nullopt;
+    const std::optional<int32_t> pressed = down_[key];
+    down_[key].reset();
+    return pressed;
+}
+
+std::vector<int32_t> PhysicalKeys::release_all() {
+    std::vector<int32_t> codes;
+    for (std::optional<int32_t>& code : down_) {
+        if (code) codes.push_back(*code);
+        code.reset();
+    }
+    return codes;
+}
+
+}  // namespace rt

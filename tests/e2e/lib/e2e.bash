@@ -1,0 +1,96 @@
+# Shared by the end-to-end scripts: runs one program of ours in the background under the X display
+# that ./test.sh provides, follows its windows and output, and checks how it ends.
+# Each script is called with the path of the marrowgate executable and the build directory.
+set -euo pipefail
+
+GAME=$1
+BUILD_DIR=$2
+PROBE=$BUILD_DIR/tests/e2e/marrowgate_probe
+SEND_CLOSE_REQUEST=$BUILD_DIR/tests/e2e/send_close_request
+# Generous limits: they only bound a hang; the sanitizer builds start slowly.
+WAIT_S=30
+
+if [[ -z "${DISPLAY:-}" ]]; then
+  echo "needs an X display: run it through ./test.sh, which starts Xvfb" >&2
+  exit 1
+fi
+
+WORK=$(mktemp -d)
+OUT=$WORK/stdout
+ERR=$WORK/stderr
+PROGRAM_PID=
+
+cleanup() {
+  if [[ -n "$PROGRAM_PID" ]] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
+    kill "$PROGRAM_PID" 2>/dev/null || true
+    wait "$PROGRAM_PID" 2>/dev/null || true
+  fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- program stdout:" >&2; cat "$OUT" >&2 2>/dev/null || true
+  echo "--- program stderr:" >&2; cat "$ERR" >&2 2>/dev/null || true
+  exit 1
+}
+
+# start_program <executable> [arguments...]; the environment passes through (PROBE_MODE).
+start_program() {
+  : >"$OUT"
+  : >"$ERR"
+  "$@" >"$OUT" 2>"$ERR" &
+  PROGRAM_PID=$!
+}
+
+# wait_for_window <exact window name>: prints the window id once the window is mapped.
+wait_for_window() {
+  local name=$1 deadline=$((SECONDS + WAIT_S)) id
+  while ((SECONDS < deadline)); do
+    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
+    if [[ -n "$id" ]]; then echo "$id"; return 0; fi
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before showing the window \"$name\""
+    sleep 0.1
+  done
+  fail "no window \"$name\" within ${WAIT_S} s"
+}
+
+# window_exists <exact window name>
+window_exists() { [[ -n "$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null || true)" ]]; }
+
+# wait_for_output <extended regex>: waits until the program's stdout has a matching line.
+wait_for_output() {
+  local pattern=$1 deadline=$((SECONDS + WAIT_S))
+  while ((SECONDS < deadline)); do
+    grep -Eq -- "$pattern" "$OUT" && return 0
+    kill -0 "$PROGRAM_PID" 2>/dev/null || { grep -Eq -- "$pattern" "$OUT" && return 0; fail "the program ended without printing /$pattern/"; }
+    sleep 0.1
+  done
+  fail "no output /$pattern/ within ${WAIT_S} s"
+}
+
+# wait_for_exit: waits for the program to end and sets EXIT_CODE.
+wait_for_exit() {
+  local deadline=$((SECONDS + WAIT_S))
+  while kill -0 "$PROGRAM_PID" 2>/dev/null && [[ "$(awk '{print $3}' "/proc/$PROGRAM_PID/stat" 2>/dev/null)" != Z ]]; do
+    ((SECONDS < deadline)) || fail "the program did not end within ${WAIT_S} s"
+    sleep 0.05
+  done
+  EXIT_CODE=0
+  wait "$PROGRAM_PID" || EXIT_CODE=$?
+  PROGRAM_PID=
+}
+
+# expect_clean_exit <what ended it>: exit code 0 and nothing on stderr.
+expect_clean_exit() {
+  wait_for_exit
+  [[ "$EXIT_CODE" == 0 ]] || fail "$1: exit code $EXIT_CODE, expected 0"
+  [[ ! -s "$ERR" ]] || fail "$1: the program wrote to stderr"
+}
+
+# cpu_ticks: processor time the program has used so far (user + system), in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$PROGRAM_PID/stat"; }
+
+# focus_window <id>: gives the window the keyboard, as a click on it would.
+focus_window() { xdotool windowfocus --sync "$1"; }
