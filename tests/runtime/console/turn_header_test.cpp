@@ -1,51 +1,52 @@
 // The game's turn header printed with the PRINT statement form, checked cell by cell against a
 // model of the 80 x 25 screen: each PRINT fills one row from column 1, an 80-character row
-// included, and everything is dark grey on black.
+// included, and everything is dark grey on black. The
+// statements end as the game's do, releasing their temporary strings.
 #include <string>
 #include <vector>
 
 #include "console_fixture.h"
 #include "runtime/console/print_statement.h"
+#include "runtime/core/statement.h"
+#include "runtime/strings/string_storage.h"
 
 namespace console_test {
 namespace {
-
-using rt::PRINT;
-using rt::semicolon;
 
 struct Exits {
     const char* room;
     bool north, west, east, south;
 };
 
-std::string pad(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
-
 class TurnHeader : public ConsoleTest, public ::testing::WithParamInterface<Exits> {
 protected:
-    static Text spaces(int n) { return Text(std::string(n, ' ')); }
-    static Text line_of(char c, int n) { return Text(std::string(n, c)); }
+    void SetUp() override {
+        ConsoleTest::SetUp();
+        rt::init_string_storage();
+    }
 
-    // The header as the game's turn loop prints it after its CLS.
+    // The header as the game's turn loop prints it after its CLS, statement by statement.
     static void print_header(const Exits& exits) {
-        PRINT();
-        PRINT();
-        PRINT();
-        PRINT(spaces(23).s, line_of('_', 32).s, spaces(24).s);
-        PRINT(spaces(22).s, "/", Text(pad("Quillon", 32)).s, "\\", spaces(21).s);
-        PRINT(spaces(22).s, "/", Text(pad("Written by: Norvale", 32)).s, "\\", spaces(24).s);
-        PRINT(spaces(22).s, "/", line_of('_', 32).s, "\\", spaces(20).s);
-        PRINT(spaces(76).s);
-        PRINT(spaces(33).s, "Episode Four:");
-        PRINT(spaces(27).s, "Marrowgate");
-        PRINT(spaces(38).s, semicolon);
-        if (exits.north) PRINT("N"); else PRINT();
-        PRINT("*---------------------------------* ", semicolon);
-        PRINT(exits.west ? "W" : " ", semicolon);
-        PRINT(" + ", semicolon);
-        PRINT(exits.east ? "E" : " ", semicolon);
-        PRINT(" *------------------------------------*");
-        PRINT(spaces(38).s, semicolon);
-        if (exits.south) PRINT("S"); else PRINT();
+        using namespace rt;
+        LINE(1, PRINT());
+        LINE(2, PRINT());
+        LINE(3, PRINT());
+        LINE(4, PRINT(SPACE$(23), STRING$(32, 95), SPACE$(24)));
+        LINE(5, PRINT(SPACE$(22), "/", LEFT$(StringValue("Quillon") + SPACE$(32), 32), "\\", SPACE$(21)));
+        LINE(6, PRINT(SPACE$(22), "/", LEFT$(StringValue("Written by: ") + "Norvale" + SPACE$(32), 32), "\\", SPACE$(24)));
+        LINE(7, PRINT(SPACE$(22), "/", STRING$(32, 95), "\\", SPACE$(20)));
+        LINE(8, PRINT(SPACE$(76)));
+        LINE(9, PRINT(SPACE$(33), "Episode Four:"));
+        LINE(10, PRINT(SPACE$(27), "Marrowgate"));
+        LINE(11, PRINT(SPACE$(38), semicolon));
+        if (exits.north) LINE(12, PRINT("N")); else LINE(13, PRINT());
+        LINE(14, PRINT("*---------------------------------* ", semicolon));
+        if (exits.west) LINE(15, PRINT("W", semicolon)); else LINE(16, PRINT(" ", semicolon));
+        LINE(17, PRINT(" + ", semicolon));
+        if (exits.east) LINE(18, PRINT("E", semicolon)); else LINE(19, PRINT(" ", semicolon));
+        LINE(20, PRINT(" *------------------------------------*"));
+        LINE(21, PRINT(SPACE$(38), semicolon));
+        if (exits.south) LINE(22, PRINT("S")); else LINE(23, PRINT());
     }
 
     // The model: the text of each row from column 1, blank beyond.
