@@ -62,8 +62,9 @@ void BM_ClockStatement(benchmark::State& state) {
         // The first pass warms the digit buffer and the string heap.
         if (++statements == 1) allocations_before = allocations;
     }
+    const size_t warm_statements = statements > 1 ? statements - 1 : 1;
     state.counters["allocations_per_statement"] =
-        statements > 1 ? static_cast<double>(allocations - allocations_before) / static_cast<double>(statements - 1) : 0;
+        static_cast<double>(allocations - allocations_before) / static_cast<double>(warm_statements);
     rt::string_free(format);
 }
 BENCHMARK(BM_ClockStatement);

@@ -27,7 +27,8 @@ protected:
 
     static std::string row_text(int32_t row, int32_t column, int32_t count) {
         std::string text;
-        for (int32_t c = column; c < column + count; ++c) text += static_cast<char>(*rt::cell_at(rt::active_image(), row, c));
+        for (int32_t c = column; c < column + count; ++c)
+            text += static_cast<char>(*rt::cell_at(rt::active_image(), row, c));
         return text;
     }
     static int32_t cursor_row() { return rt::active_image().cursor_row; }
@@ -65,7 +66,8 @@ TEST_F(PrintUsingStatementTest, AfterAnErrorTheTextSoFarIsPrintedWithoutLineBrea
 }
 
 TEST_F(PrintUsingStatementTest, NonFiniteValueStopsTheStatement) {
-    rt::PrintUsing(literal("#.# ")).single(1.5f).double_value(std::numeric_limits<double>::infinity()).extended(2).print(true);
+    const double infinity = std::numeric_limits<double>::infinity();
+    rt::PrintUsing(literal("#.# ")).single(1.5f).double_value(infinity).extended(2).print(true);
     EXPECT_EQ(row_text(2, 32, 5), "1.5  ");
     EXPECT_EQ(cursor_col(), 36);
     EXPECT_EQ(take_error(), 5u);

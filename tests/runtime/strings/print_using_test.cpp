@@ -36,7 +36,8 @@ Value T(std::string v) { return {Value::text, 0, 0, 0, std::move(v)}; }
 int32_t place(const rt::RtString* format, const Value& v, int32_t position, rt::RtString* output) {
     switch (v.kind) {
         case Value::single: return rt::print_using_single(format, static_cast<float>(v.number), position, output);
-        case Value::double_value: return rt::print_using_double(format, static_cast<double>(v.number), position, output);
+        case Value::double_value:
+            return rt::print_using_double(format, static_cast<double>(v.number), position, output);
         case Value::extended: return rt::print_using_extended(format, v.number, position, output);
         case Value::int64: return rt::print_using_int64(format, v.signed_integer, position, output);
         case Value::uint64: return rt::print_using_uint64(format, v.unsigned_integer, position, output);
