@@ -106,6 +106,29 @@ void BM_DigitsOfASingleByPrintf(benchmark::State& state) {
 }
 BENCHMARK(BM_DigitsOfASingleByPrintf);
 
+// Doubles with three decimals, which mostly have 50 to 60 fraction bits.
+void BM_DigitsOfDecimalDoubles(benchmark::State& state) {
+    rt::DecimalDigits digits;
+    int64_t i = 0;
+    for (auto _ : state) {
+        rt::decimal_digits_from_double(static_cast<double>(i) / 1000.0, digits);
+        benchmark::DoNotOptimize(digits.digits);
+        i = (i + 7919) % 10000000;
+    }
+}
+BENCHMARK(BM_DigitsOfDecimalDoubles);
+
+void BM_DigitsOfDecimalDoublesByPrintf(benchmark::State& state) {
+    char text[300];
+    int64_t i = 0;
+    for (auto _ : state) {
+        std::snprintf(text, sizeof text, "% .255E", static_cast<double>(i) / 1000.0);
+        benchmark::DoNotOptimize(text);
+        i = (i + 7919) % 10000000;
+    }
+}
+BENCHMARK(BM_DigitsOfDecimalDoublesByPrintf);
+
 // Values that need the big-number path: doubles far from 1, with hundreds of digits.
 void BM_DigitsOfLargeAndTinyDoubles(benchmark::State& state) {
     const double values[] = {1.7976931348623157e308, 4.9406564584124654e-324, 1e200, 3.14e-150};
