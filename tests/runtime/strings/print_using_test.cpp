@@ -6,8 +6,12 @@
 
 #include <cfloat>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,6 +113,38 @@ TEST_F(PrintUsingTest, TheGameClockFillsTwoFieldsAndReturnsTheSecondFieldsPositi
     // The last half second before a whole minute: the next minute and a small negative second.
     EXPECT_EQ(run(" ###:##.###", {S(1), S(-0.4f)}).text, "   1:-0.400");
     EXPECT_EQ(run(" ###:##.###", {S(30), S(-0.25f)}).text, "  30:-0.250");
+}
+
+// The clock's seconds field "##.###" by a model: printf's exact expansion, rounded half away
+// from zero at the third decimal by hand.
+std::string seconds_model(float seconds) {
+    char exact[200];
+    std::snprintf(exact, sizeof exact, "%.160f", std::fabs(static_cast<double>(seconds)));
+    const char* point = std::strchr(exact, '.');
+    int64_t thousandths = std::atoll(exact) * 1000 + (point[1] - '0') * 100 + (point[2] - '0') * 10 + (point[3] - '0');
+    if (point[4] >= '5') ++thousandths;
+    char text[32];
+    const int64_t whole = thousandths / 1000;
+    if (seconds < 0) {
+        // The minus sign takes one of the two places; below one second the zero keeps the other.
+        std::snprintf(text, sizeof text, "-%" PRId64 ".%03" PRId64, whole, thousandths % 1000);
+        return whole >= 10 ? "%" + std::string(text) : std::string(text);
+    }
+    std::snprintf(text, sizeof text, "%2" PRId64 ".%03" PRId64, whole, thousandths % 1000);
+    return text;
+}
+
+TEST_F(PrintUsingTest, TheClockMatchesADecimalModelOverTheWholeGame) {
+    std::mt19937 random(1806);
+    for (int i = 0; i < 20000; ++i) {
+        const auto minutes = static_cast<float>(random() % 31);
+        float seconds = static_cast<float>(static_cast<int32_t>(random() % 60500) - 500) / 1000.0f;
+        seconds += static_cast<float>(random() % 1000) * 1e-7f;
+        char minutes_text[12];
+        std::snprintf(minutes_text, sizeof minutes_text, "%3d", static_cast<int>(minutes));
+        const std::string expected = " " + std::string(minutes_text) + ":" + seconds_model(seconds);
+        ASSERT_EQ(run(" ###:##.###", {S(minutes), S(seconds)}).text, expected) << seconds;
+    }
 }
 
 TEST_F(PrintUsingTest, NumericFieldsLayDigitsSignsFillAndCommas) {
