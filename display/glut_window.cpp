@@ -8,6 +8,7 @@
 
 #include "display/x11_close_request.h"
 #include "display/x11_connection.h"
+#include "display/x11_window_identity.h"
 #include "display/x11_window_input.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/message_box.h"
@@ -35,8 +36,10 @@ void GlutWindow::run(int argc, char** argv) {
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     glutCreateWindow("Untitled");
     // The toolkit made the window's context current: its display and drawable are the window's.
+    Display* toolkit_display = glXGetCurrentDisplay();
     const Window window = glXGetCurrentDrawable();
-    intercept_close_request(glXGetCurrentDisplay(), window);
+    set_window_process(toolkit_display, window);
+    intercept_close_request(toolkit_display, window);
     start_window_input(window);
     if (const GLenum status = glewInit(); status != GLEW_OK) {
         rt::alert(reinterpret_cast<const char*>(glewGetErrorString(status)));

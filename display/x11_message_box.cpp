@@ -12,6 +12,7 @@
 #include "display/dialog_layout.h"
 #include "display/text_encoding.h"
 #include "display/x11_connection.h"
+#include "display/x11_window_identity.h"
 #include "runtime/core/shared_flags.h"
 
 namespace display {
@@ -132,6 +133,7 @@ private:
 
         XClassHint class_hint{const_cast<char*>("marrowgate"), const_cast<char*>("Marrowgate")};
         XSetClassHint(display_, window_, &class_hint);
+        set_window_process(display_, window_);
         XWMHints wm_hints{};
         wm_hints.flags = InputHint | StateHint;
         wm_hints.input = True;

@@ -44,11 +44,12 @@ start_program() {
   PROGRAM_PID=$!
 }
 
-# wait_for_window <exact window name>: prints the window id once the window is mapped.
+# wait_for_window <exact window name>: prints the id of the program's window of that name once it
+# is mapped.
 wait_for_window() {
   local name=$1 deadline=$((SECONDS + WAIT_S)) id
   while ((SECONDS < deadline)); do
-    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
+    id=$(program_windows "$name" | head -n1)
     if [[ -n "$id" ]]; then echo "$id"; return 0; fi
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before showing the window \"$name\""
     sleep 0.1
@@ -56,8 +57,11 @@ wait_for_window() {
   fail "no window \"$name\" within ${WAIT_S} s"
 }
 
+# program_windows <exact window name>: the program's mapped windows of that name, by their process id.
+program_windows() { xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^${1}\$" 2>/dev/null || true; }
+
 # window_exists <exact window name>
-window_exists() { [[ -n "$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null || true)" ]]; }
+window_exists() { [[ -n "$(program_windows "$1")" ]]; }
 
 # wait_for_output <extended regex>: waits until the program's stdout has a matching line.
 wait_for_output() {
