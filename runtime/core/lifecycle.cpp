@@ -18,8 +18,9 @@ void wait_real_ms(unsigned ms) { std::this_thread::sleep_for(std::chrono::millis
 
 void park_program_thread() {
     flags.parked_threads.fetch_or(1);
-    while (!flags.exit_requested.load(std::memory_order_relaxed)) wait_real_ms(16);
-    for (;;) wait_real_ms(16);
+    // Nothing ever wakes a parked thread, whether the shutdown has begun or not: the process exit
+    // ends it. Long sleeps keep a parked program from costing processor time while the window stays.
+    for (;;) wait_real_ms(60'000);
 }
 
 }  // namespace rt

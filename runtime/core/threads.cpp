@@ -27,8 +27,9 @@ bool display_pass(DisplayPassState& state) {
     tick_bytes[0] = static_cast<uint8_t>(ticks);
     tick_bytes[1] = static_cast<uint8_t>(ticks >> 8);
     tick_bytes[2] = static_cast<uint8_t>(ticks >> 16);
-    sleep_ms(15);
-    sleep_ms(1);
+    // 15 ms, the two retrace flags, 1 ms: nothing reads the retrace flags (the emulated video port
+    // is not built), so the two sleeps are one and the idle process wakes half as often.
+    sleep_ms(16);
     if (flags.stop_request.load(std::memory_order_relaxed)) {
         flags.screen_change_pause.store(2);
         return true;
@@ -54,10 +55,11 @@ void shutdown_process() {
 
 bool timer_pass() {
     scan_timer_traps(clock_ms() * 0.001);
-    // With no trap switched on nothing can fall due, so the thread looks ten times less often.
+    // With no trap switched on nothing can fall due: the thread looks 50 times less often, which
+    // only delays noticing a trap switched on (its first scan just starts its clock) or the shutdown.
     bool any_on = false;
     for (const TimerTrap& trap : event_traps.timers) any_on |= trap.used && trap.active && trap.on.load();
-    sleep_ms(any_on ? 1 : 10);
+    sleep_ms(any_on ? 1 : 50);
     if (flags.exit_requested.load()) {
         flags.parked_threads.fetch_or(2);
         return false;
