@@ -1,7 +1,10 @@
 #pragma once
 // One screen page or off-screen image: its cells (text) or pixels, geometry, font, cursor, colours,
 // scroll region and palette. Plain data owned by the image table; a zero-filled record is a free slot.
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace rt {
 
@@ -71,14 +74,20 @@ inline uint8_t* cell_at(const ScreenImage& page, int32_t row, int32_t column) {
     return page.pixels + (static_cast<int64_t>(row - 1) * page.width + (column - 1)) * 2;
 }
 
-// Fills count cells from cell with the same (character, attribute) pair.
+// Fills count cells from cell with the same (character, attribute) pair: the first 128 cells from a
+// block of 32, the rest as copies of what is already filled, so that a page takes a few block copies.
 inline void fill_cells(uint8_t* cell, int64_t count, uint16_t value) {
-    const uint8_t character = static_cast<uint8_t>(value);
-    const uint8_t attribute = static_cast<uint8_t>(value >> 8);
-    for (int64_t i = 0; i < count; ++i) {
-        cell[2 * i] = character;
-        cell[2 * i + 1] = attribute;
-    }
+    static_assert(std::endian::native == std::endian::little, "cells are stored as little-endian words");
+    const uint64_t four_cells = value * 0x0001000100010001ull;
+    uint64_t block[8];
+    std::fill_n(block, 8, four_cells);
+    const size_t total = count > 0 ? static_cast<size_t>(count) * 2 : 0;
+    const size_t first = std::min<size_t>(total, 256);
+    size_t i = 0;
+    for (; i + sizeof block <= first; i += sizeof block) std::memcpy(cell + i, block, sizeof block);
+    for (; i + sizeof four_cells <= first; i += sizeof four_cells) std::memcpy(cell + i, &four_cells, sizeof four_cells);
+    for (; i < first; i += 2) std::memcpy(cell + i, &value, 2);
+    for (; i < total; i += std::min(i, total - i)) std::memcpy(cell + i, cell, std::min(i, total - i));
 }
 
 }  // namespace rt

@@ -87,6 +87,35 @@ TEST_F(PrintEngine, ABreakOnTheRegionsLastRowScrollsOnlyTheRegion) {
     }
 }
 
+TEST_F(PrintEngine, LongStringsWithCodesInsideMatchARowModel) {
+    // Printable runs of every length around the four-code groups, with line feeds and glyph-only
+    // codes (1, 8, 27) among them, wrapping at column 80.
+    std::string text;
+    for (int run = 0; run < 24; ++run) {
+        for (int k = 0; k < run; ++k) text += static_cast<char>(33 + (run * 7 + k) % 90);
+        text += run % 3 == 0 ? '\n' : run % 3 == 1 ? '\x01' : run % 4 == 0 ? '\x1b' : '\x08';
+    }
+    at(2, 1);  // column 1: make_fit leaves the long string where it is
+    print(text, 1);
+
+    std::vector<std::string> model(25, std::string(80, ' '));
+    size_t row = 1, column = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            ++row;
+            column = 0;
+            continue;
+        }
+        model[row][column] = c;
+        if (++column == 80) {
+            ++row;
+            column = 0;
+        }
+    }
+    EXPECT_EQ(screen_rows(), model);
+    expect_cursor(static_cast<int32_t>(row) + 2, 1);
+}
+
 TEST_F(PrintEngine, ScrollingFillsTheNewRowInTheCurrentColours) {
     rt::color(30, 5, 0, 3);
     at(24, 1);
