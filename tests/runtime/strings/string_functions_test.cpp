@@ -263,6 +263,15 @@ TEST_F(StringFunctions, InstrFindsTheFirstOccurrenceAtOrAfterStart) {
     }
 }
 
+TEST_F(StringFunctions, InstrNeverMatchesPastTheEndOfTheString) {
+    // The bytes after the string would complete the match.
+    static const uint8_t bytes[] = {'A', 'B', 'C', 'A', 'B', 'C'};
+    RtString* s = rt::string_from_literal(bytes, 4);
+    EXPECT_EQ(rt::string_instr(2, s, literal("AB"), 1), 0);
+    EXPECT_EQ(rt::string_instr(1, s, literal("CAB"), 1), 0);
+    EXPECT_EQ(rt::string_instr(1, s, literal("CA"), 1), 3);
+}
+
 TEST_F(StringFunctions, InstrAndComparisonsLeaveTheirTemporariesToTheStatementEnd) {
     RtString* a = ownable("AB");
     RtString* b = ownable("B");

@@ -233,6 +233,17 @@ TEST_F(StringStorage, ConcatenationWithAnEmptyOperandReturnsTheOtherDescriptorIt
     EXPECT_EQ(view().temp_count, 1u);
 }
 
+TEST_F(StringStorage, ConcatenationFreesBothTemporaryOperandsAtOnce) {
+    RtString* a = rt::string_space(2);
+    RtString* b = rt::string_chr(65);
+    RtString* joined = rt::string_concat(a, b);
+    EXPECT_EQ(text_of(joined), "  A");
+    EXPECT_EQ(view().free_descriptors, 2u);
+    EXPECT_EQ(joined->temp_index, 3u);
+    EXPECT_EQ(view().temporaries[1], nullptr);
+    EXPECT_EQ(view().temporaries[2], nullptr);
+}
+
 TEST_F(StringStorage, ConcatenationFreesItsTemporaryOperandsOnce) {
     RtString* t = rt::string_space(2);
     const uint64_t in_use = string_checks::descriptors_in_use();
@@ -254,6 +265,16 @@ TEST_F(StringStorage, ReleaseFreesEveryTemporaryAtOrAboveTheMarkAndPassesTheValu
     EXPECT_EQ(outer->temp_index, 1u);
     EXPECT_EQ(view().heap.list_count, 1u);
     EXPECT_EQ(string_checks::descriptors_in_use(), 3u);
+}
+
+TEST_F(StringStorage, ReleaseStopsAtTheMarkEvenBelowAReleasedPosition) {
+    rt::string_space(1);
+    RtString* consumed = rt::string_space(1);
+    const uint32_t mark = view().temp_count;
+    rt::string_space(1);
+    rt::string_free(consumed);  // a released position just below the mark
+    rt::release_temporaries(mark);
+    EXPECT_EQ(view().temp_count, mark);
 }
 
 TEST_F(StringStorage, FixedLengthDestinationIsPaddedOrCutAndKeepsItsLength) {
