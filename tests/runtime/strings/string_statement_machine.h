@@ -6,6 +6,7 @@
 // seeded generator (the model test) or from the fuzzer's bytes (the fuzz target). No gtest here:
 // a problem comes back as text.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -208,8 +209,10 @@ public:
             mid_statement();
         } else if (kind < 62) {
             set_statement();
-        } else if (kind < 78) {
+        } else if (kind < 74) {
             query(expression(2), expression(2));
+        } else if (kind < 78) {
+            binary_query(expression(2));
         } else if (kind < 82) {
             expression(3);  // a value computed and dropped: its temporaries go at the statement end
         } else if (kind < 86) {
@@ -482,6 +485,73 @@ private:
                                                               (static_cast<unsigned char>(a.model[1]) << 8))
                                        : 0,
                       "CVI");
+    }
+
+    // The model's first bytes as a little-endian number, if it has count of them.
+    bool model_bytes(const std::string& model, size_t count, uint64_t& value) {
+        if (model.size() < count) return false;
+        value = 0;
+        for (size_t i = count; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(model[i]);
+        return true;
+    }
+
+    template <class T>
+    void expect_cv(const Value& a, const char* what) {
+        uint64_t bits = 0;
+        const bool long_enough = model_bytes(a.model, sizeof(T), bits);
+        const T value = rt::string_cv<T>(a.s);
+        expect_error(!long_enough, what);
+        T expected{};
+        if (long_enough) std::memcpy(&expected, &bits, sizeof(T));
+        if (std::memcmp(&value, &expected, sizeof(T)) != 0) fail(std::string(what) + " read the wrong bytes");
+    }
+
+    // The MK and CV forms beyond MKI$/MKL$/CVI: every width, bit fields, extended and MBF.
+    void binary_query(const Value& a) {
+        expect_cv<int8_t>(a, "CV byte");
+        expect_cv<uint16_t>(a, "CV unsigned integer");
+        expect_cv<int32_t>(a, "CVL");
+        expect_cv<float>(a, "CVS");
+        expect_cv<double>(a, "CVD");
+        expect_cv<uint64_t>(a, "CV unsigned 64");
+
+        const int32_t bits = choices_.one_in(8) ? count_near(64) : static_cast<int32_t>(1 + choices_.below(64));
+        const bool valid_bits = bits >= 1 && bits <= 64;
+        uint64_t field = 0;
+        const bool long_enough = valid_bits && model_bytes(a.model, (bits + 7) / 8, field);
+        const uint64_t mask = valid_bits && bits < 64 ? (uint64_t{1} << bits) - 1 : ~uint64_t{0};
+        field &= mask;
+        const uint64_t unsigned_field = rt::string_cv_unsigned_bits(a.s, bits);
+        expect_error(!long_enough, "CV bit field");
+        expect_number(static_cast<int64_t>(unsigned_field), static_cast<int64_t>(long_enough ? field : 0), "CV unsigned bits");
+        const bool negative = long_enough && (field >> (bits - 1) & 1);
+        expect_number(rt::string_cv_bits(a.s, bits), static_cast<int64_t>(negative ? field | ~mask : field), "CV bits");
+        std::string bytes;
+        for (int i = 0; i < (valid_bits ? (bits + 7) / 8 : 0); ++i) bytes += static_cast<char>(field >> (8 * i));
+        rt::RtString* made = rt::string_mk_bits(field | ~mask, bits);
+        expect_error(!valid_bits, "MK bit field");
+        expect_text(made, bytes, "MK bits");
+
+        const long double extended = rt::string_cv_extended(a.s);
+        expect_error(a.model.size() < 32, "CV extended");
+        if (a.model.size() >= 32) {
+            std::string expected = a.model.substr(0, 10) + std::string(22, '\0');
+            expect_text(rt::string_mk_extended(extended), expected, "MK extended of CV extended");
+        }
+
+        const float single = rt::string_cvsmbf(a.s);
+        expect_error(a.model.size() < 4, "CVSMBF");
+        // From exponent 3 up an MBF single is a normal IEEE single: the way back gives its bytes.
+        if (a.model.size() >= 4 && static_cast<unsigned char>(a.model[3]) >= 3) {
+            expect_text(rt::string_mksmbf(single), a.model.substr(0, 4), "MKSMBF$ of CVSMBF");
+        }
+        const double number = rt::string_cvdmbf(a.s);
+        expect_error(a.model.size() < 8, "CVDMBF");
+        // The largest MBF doubles round up to 2^127, which MBF cannot hold.
+        if (number != 0 && std::fabs(number) < 0x1p127) {
+            const double again = rt::string_cvdmbf(rt::string_mkdmbf(number));
+            if (again != number) fail("CVDMBF of MKDMBF$ changed the value");
+        }
     }
 
     // A call of a string FUNCTION from a statement that has a temporary of its own still pending.
