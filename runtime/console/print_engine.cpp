@@ -23,13 +23,16 @@ constexpr uint32_t wait_slice_ms = 9;
 
 bool acts(uint8_t code, uint32_t active_controls) { return code < 32 && (active_controls >> code & 1); }
 
-// Whether any of four codes (little-endian in a word) is below 32, the only ones that may act.
-constexpr bool has_code_below_32(uint32_t four) { return ((four - 0x20202020u) & ~four & 0x80808080u) != 0; }
+// Whether any of eight codes (little-endian in a word) is below 32, the only ones that may act.
+constexpr bool has_code_below_32(uint64_t eight) {
+    return ((eight - 0x2020202020202020ull) & ~eight & 0x8080808080808080ull) != 0;
+}
 
 // Four codes as the character bytes of four cells, the attribute bytes left zero.
 constexpr uint64_t spread_to_cells(uint32_t four) {
-    const uint64_t x = four;
-    return (x & 0xFF) | (x & 0xFF00) << 8 | (x & 0xFF0000) << 16 | (x & 0xFF000000) << 24;
+    uint64_t x = four;
+    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+    return (x | x << 8) & 0x00FF00FF00FF00FFull;
 }
 
 void next_line_on(ScreenImage& page) {
@@ -154,22 +157,23 @@ void print_string(const RtString& s, int32_t line_break) {
             page = &active_image();
             continue;
         }
-        // A run of glyphs up to the right edge or the next control code, four at a time while
-        // none of the four is below 32.
+        // A run of glyphs up to the right edge or the next control code, eight at a time while
+        // none of the eight is below 32.
         const uint8_t attribute = text_attribute(page->fg_color, page->bg_color);
         const uint64_t attributes = attribute * 0x0100010001000100ull;
         const int32_t end = i + std::min(page->width - page->cursor_col + 1, length - i);
         uint8_t* cell = cell_at(*page, page->cursor_row, page->cursor_col);
         int32_t j = i;
         while (j < end) {
-            if (end - j >= 4) {
-                uint32_t four;
-                std::memcpy(&four, s.data + j, 4);
-                if (!has_code_below_32(four)) {
-                    const uint64_t cells = spread_to_cells(four) | attributes;
-                    std::memcpy(cell, &cells, 8);
-                    j += 4;
-                    cell += 8;
+            if (end - j >= 8) {
+                uint64_t eight;
+                std::memcpy(&eight, s.data + j, 8);
+                if (!has_code_below_32(eight)) {
+                    const uint64_t cells[2] = {spread_to_cells(static_cast<uint32_t>(eight)) | attributes,
+                                               spread_to_cells(static_cast<uint32_t>(eight >> 32)) | attributes};
+                    std::memcpy(cell, cells, 16);
+                    j += 8;
+                    cell += 16;
                     continue;
                 }
             }
