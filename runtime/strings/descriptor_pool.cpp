@@ -11,44 +11,43 @@ struct DescriptorBlock {
     RtString descriptors[descriptor_block_size];
 };
 
-namespace {
-
-void free_blocks() {
-    while (DescriptorBlock* block = descriptor_pool.block) {
-        descriptor_pool.block = block->previous;
-        std::free(block);
-    }
-}
-
-}  // namespace
-
 void init_descriptor_pool() {
-    free_blocks();
-    std::free(descriptor_pool.free_stack);
-    descriptor_pool = DescriptorPool{};
-    descriptor_pool.free_stack =
-        static_cast<RtString**>(std::malloc(descriptor_free_stack_start * sizeof(RtString*)));
-    if (!descriptor_pool.free_stack) storage_exhausted(descriptor_stack_exhausted);
-    descriptor_pool.free_capacity = descriptor_free_stack_start;
+    DescriptorPool& pool = descriptor_pool;
+    // A second start keeps the first block and a free stack of the start size; the rest goes back.
+    while (pool.block && pool.block->previous) {
+        DescriptorBlock* newer = pool.block;
+        pool.block = newer->previous;
+        std::free(newer);
+    }
+    pool.blocks = pool.block ? 1 : 0;
+    pool.handed_out = 0;
+    pool.free_count = 0;
+    if (pool.free_stack && pool.free_capacity == descriptor_free_stack_start) return;
+    std::free(pool.free_stack);
+    pool.free_stack = static_cast<RtString**>(std::malloc(descriptor_free_stack_start * sizeof(RtString*)));
+    if (!pool.free_stack) storage_exhausted(descriptor_stack_exhausted);
+    pool.free_capacity = descriptor_free_stack_start;
 }
 
 RtString* descriptor_take() {
     DescriptorPool& pool = descriptor_pool;
+    RtString* s;
     if (pool.free_count > 0) {
-        RtString* s = pool.free_stack[--pool.free_count];
-        *s = RtString{};
-        return s;
+        s = pool.free_stack[--pool.free_count];
+    } else {
+        if (!pool.block || pool.handed_out == descriptor_block_size) {
+            auto* block = static_cast<DescriptorBlock*>(std::malloc(sizeof(DescriptorBlock)));
+            if (!block) storage_exhausted(descriptor_stack_exhausted);
+            block->previous = pool.block;
+            pool.block = block;
+            pool.handed_out = 0;
+            ++pool.blocks;
+        }
+        s = &pool.block->descriptors[pool.handed_out++];
     }
-    if (!pool.block || pool.handed_out == descriptor_block_size) {
-        // calloc: a fresh block is zero-filled, and its pages are only touched as they are used.
-        auto* block = static_cast<DescriptorBlock*>(std::calloc(1, sizeof(DescriptorBlock)));
-        if (!block) storage_exhausted(descriptor_stack_exhausted);
-        block->previous = pool.block;
-        pool.block = block;
-        pool.handed_out = 0;
-        ++pool.blocks;
-    }
-    return &pool.block->descriptors[pool.handed_out++];
+    // Zero-filled when handed out, so that a block's pages are only touched as it is used.
+    *s = RtString{};
+    return s;
 }
 
 void descriptor_give_back(RtString* s) {

@@ -1,6 +1,6 @@
 #pragma once
-// Where descriptors come from: blocks of 65,536 zero-filled descriptors handed out in order, and
-// a stack of freed ones that are reused first.
+// Where descriptors come from: blocks of 65,536 descriptors handed out in order, and a stack of
+// freed ones that are reused first; every descriptor is zero-filled when handed out.
 #include <cstdint>
 
 #include "runtime/strings/rt_string.h"
@@ -23,7 +23,7 @@ struct DescriptorPool {
 
 inline DescriptorPool descriptor_pool;
 
-// Empties the pool, returning its blocks to the system (start-up and tests only).
+// Empties the pool (start-up and tests only).
 void init_descriptor_pool();
 
 // A zero-filled descriptor.

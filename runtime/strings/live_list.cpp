@@ -7,18 +7,13 @@
 namespace rt {
 
 void LiveList::init(uint32_t initial_capacity, int32_t error) {
-    release_memory();
     growth_error = error;
+    count = 0;
+    if (entries && capacity == initial_capacity) return;
+    std::free(entries);
     entries = static_cast<RtString**>(std::malloc((size_t{initial_capacity} + 1) * sizeof(RtString*)));
     if (!entries) storage_exhausted(growth_error);
     capacity = initial_capacity;
-}
-
-void LiveList::release_memory() {
-    std::free(entries);
-    entries = nullptr;
-    count = 0;
-    capacity = 0;
 }
 
 void LiveList::compact() {

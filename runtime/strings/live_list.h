@@ -16,9 +16,8 @@ struct LiveList {
     uint32_t capacity = 0;
     int32_t growth_error = 0;  // critical error raised when the list cannot grow
 
-    // Allocates the slots; growth_error is raised when that fails.
+    // An empty list of initial_capacity; growth_error is raised when the slots cannot be had.
     void init(uint32_t initial_capacity, int32_t error);
-    void release_memory();
 
     // Appends s, compacting the list first when every slot is taken; records the position in
     // s->list_index.

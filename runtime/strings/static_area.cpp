@@ -37,11 +37,18 @@ void take_block(size_t size) {
 }  // namespace
 
 void init_static_area() {
-    while (StaticBlock* block = area.block) {
-        area.block = block->previous;
-        std::free(block);
+    // A second start keeps the first block only.
+    while (area.block && area.block->previous) {
+        StaticBlock* newer = area.block;
+        area.block = newer->previous;
+        std::free(newer);
     }
-    take_block(static_area_start_size);
+    if (!area.block) {
+        take_block(static_area_start_size);
+        return;
+    }
+    area.position = bytes_of(area.block);
+    area.end = area.position + area.block->size;
 }
 
 void* static_alloc(size_t size) {

@@ -8,7 +8,7 @@ namespace rt {
 
 constexpr size_t static_area_start_size = 1'048'576;
 
-// Returns every block to the system and starts with one fresh block (start-up and tests only).
+// Starts with one block of the start size, all free (start-up and tests only).
 void init_static_area();
 
 // size rounded up to a multiple of 8 bytes, not initialised. When the block end is reached a

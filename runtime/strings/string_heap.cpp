@@ -9,10 +9,12 @@
 namespace rt {
 
 void init_string_heap() {
-    std::free(string_heap.base);
     string_heap_growth = {};
-    string_heap.base = static_cast<uint8_t*>(std::malloc(string_heap_start_size));
-    if (!string_heap.base) storage_exhausted(string_heap_exhausted);
+    if (!string_heap.base || string_heap.limit != string_heap_start_size) {
+        std::free(string_heap.base);
+        string_heap.base = static_cast<uint8_t*>(std::malloc(string_heap_start_size));
+        if (!string_heap.base) storage_exhausted(string_heap_exhausted);
+    }
     string_heap.first = 0;
     string_heap.limit = string_heap_start_size;
     string_heap.used = 0;

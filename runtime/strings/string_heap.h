@@ -16,7 +16,7 @@ struct StringHeapGrowth {
 
 inline StringHeapGrowth string_heap_growth;
 
-// Returns the buffer to the system and starts an empty heap (start-up and tests only).
+// Starts an empty heap of the start size (start-up and tests only).
 void init_string_heap();
 
 // Compacts the heap and grows it when it is still more than about half full: afterwards at least

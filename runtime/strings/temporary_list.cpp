@@ -9,8 +9,9 @@
 namespace rt {
 
 void init_temporary_list() {
+    temporary_list.count = 1;
+    if (temporary_list.entries && temporary_list.capacity == temporary_list_start_capacity) return;
     std::free(temporary_list.entries);
-    temporary_list = TemporaryList{};
     temporary_list.entries =
         static_cast<RtString**>(std::malloc((size_t{temporary_list_start_capacity} + 1) * sizeof(RtString*)));
     if (!temporary_list.entries) storage_exhausted(temporary_list_exhausted);
