@@ -12,11 +12,15 @@ namespace {
 // thread's and one per dialog on screen.
 std::array<std::atomic<Display*>, 16> own_connections{};
 XErrorHandler previous_handler = nullptr;
+// Written by the window input thread when the game window is destroyed; read by the handler.
+std::atomic<XID> vanished_resource{None};
 
 int on_x_error(Display* display, XErrorEvent* error) {
     for (const std::atomic<Display*>& own : own_connections) {
         if (own.load(std::memory_order_acquire) == display) return 0;
     }
+    const XID vanished = vanished_resource.load(std::memory_order_acquire);
+    if (vanished != None && error->resourceid == vanished) return 0;
     return previous_handler ? previous_handler(display, error) : 0;
 }
 
@@ -44,6 +48,8 @@ void prepare_x11() {
         previous_handler = XSetErrorHandler(on_x_error);
     });
 }
+
+void expect_errors_about(XID resource) { vanished_resource.store(resource, std::memory_order_release); }
 
 X11Connection::X11Connection() : display_(nullptr) {
     prepare_x11();

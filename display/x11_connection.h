@@ -10,6 +10,10 @@ namespace display {
 // before the toolkit starts); later calls do nothing.
 void prepare_x11();
 
+// From now on protocol errors about the resource (a window that another client destroyed) are
+// expected on every connection, the toolkit's included, and ignored.
+void expect_errors_about(XID resource);
+
 // A connection to the display named by DISPLAY, closed on destruction. A protocol error on it (a
 // window that vanished under it) is ignored rather than ending the process, which is what Xlib
 // does by default and still does for the toolkit's own connection.

@@ -8,6 +8,7 @@
 
 #include "display/x11_connection.h"
 #include "display/x11_keys.h"
+#include "runtime/core/shared_flags.h"
 #include "runtime/input/key_press.h"
 #include "runtime/input/window_keys.h"
 
@@ -15,7 +16,7 @@ namespace display {
 
 namespace {
 
-void read_key_events(std::unique_ptr<X11Connection> connection) {
+void read_window_events(std::unique_ptr<X11Connection> connection) {
     Display* display = connection->display();
     rt::PhysicalKeys physical_keys;
     for (;;) {
@@ -41,6 +42,10 @@ void read_key_events(std::unique_ptr<X11Connection> connection) {
             }
         } else if (event.type == FocusOut && event.xfocus.detail != NotifyInferior) {
             for (const int32_t code : physical_keys.release_all()) rt::key_release(code);
+        } else if (event.type == DestroyNotify) {
+            expect_errors_about(event.xdestroywindow.window);
+            // Written here, polled by the display thread.
+            rt::flags.close_request.fetch_or(1);
         }
     }
 }
@@ -55,10 +60,10 @@ bool start_window_input(Window window) {
     // before each repeat.
     Bool detectable = False;
     XkbSetDetectableAutoRepeat(display, True, &detectable);
-    XSelectInput(display, window, KeyPressMask | KeyReleaseMask | FocusChangeMask);
+    XSelectInput(display, window, KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask);
     XFlush(display);
     // Detached: the thread sleeps in XNextEvent and ends with the process.
-    std::thread(read_key_events, std::move(connection)).detach();
+    std::thread(read_window_events, std::move(connection)).detach();
     return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game window's keyboard, read on an X connection of our own.
+// The game window's keyboard and its end, read on an X connection of our own.
 //
 // The toolkit reports a key as a character or a special-key number only: it says nothing of the
 // Pause and Break keys, of the physical key (so a release cannot be matched with its press once
@@ -10,9 +10,11 @@
 
 namespace display {
 
-// Starts the window input thread: it selects the key and focus events of the window on its own
-// connection and turns each key event into key_press or key_release. When the window loses the
-// keyboard, the keys still down are released. Returns false when no connection could be opened.
+// Starts the window input thread: it selects the key, focus and structure events of the window
+// on its own connection and turns each key event into key_press or key_release. When the window
+// loses the keyboard, the keys still down are released. When another client destroys the window,
+// that is a close request, and the toolkit's errors about the window are expected from then on.
+// Returns false when no connection could be opened.
 bool start_window_input(Window window);
 
 }  // namespace display

@@ -10,7 +10,6 @@ text=$(xprop -id "$dialog" _MARROWGATE_DIALOG_TEXT)
 window_exists "Unhandled Error #9" && fail "the pending error 9 was shown"
 
 xdotool key Return
-wait_for_exit
-[[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after the critical error, expected 0"
+expect_clean_exit "the critical error"
 grep -q "continued after error 257" "$OUT" && fail "a statement ran after the critical error"
 echo "Critical Error #1 ended the program with exit code 0"

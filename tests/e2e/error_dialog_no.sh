@@ -9,7 +9,6 @@ eval "$(xdotool getwindowgeometry --shell "$dialog")"
 # The two buttons, 80 pixels wide with 10 between them, sit centred 16 pixels above the bottom
 # edge and are 25 pixels high with the server's built-in font: No is right of the centre.
 xdotool mousemove --window "$dialog" $((WIDTH / 2 + 45)) $((HEIGHT - 16 - 12)) click 1
-wait_for_exit
-[[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after No, expected 0"
+expect_clean_exit "No"
 grep -q "continued after line 123" "$OUT" && fail "a statement ran after No"
 echo "No ended the program with exit code 0"
