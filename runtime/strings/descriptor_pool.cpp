@@ -29,37 +29,26 @@ void init_descriptor_pool() {
     pool.free_capacity = descriptor_free_stack_start;
 }
 
-RtString* descriptor_take() {
+RtString* descriptor_from_block() {
     DescriptorPool& pool = descriptor_pool;
-    RtString* s;
-    if (pool.free_count > 0) {
-        s = pool.free_stack[--pool.free_count];
-    } else {
-        if (!pool.block || pool.handed_out == descriptor_block_size) {
-            auto* block = static_cast<DescriptorBlock*>(std::malloc(sizeof(DescriptorBlock)));
-            if (!block) storage_exhausted(descriptor_stack_exhausted);
-            block->previous = pool.block;
-            pool.block = block;
-            pool.handed_out = 0;
-            ++pool.blocks;
-        }
-        s = &pool.block->descriptors[pool.handed_out++];
+    if (!pool.block || pool.handed_out == descriptor_block_size) {
+        auto* block = static_cast<DescriptorBlock*>(std::malloc(sizeof(DescriptorBlock)));
+        if (!block) storage_exhausted(descriptor_stack_exhausted);
+        block->previous = pool.block;
+        pool.block = block;
+        pool.handed_out = 0;
+        ++pool.blocks;
     }
-    // Zero-filled when handed out, so that a block's pages are only touched as it is used.
-    *s = RtString{};
-    return s;
+    return &pool.block->descriptors[pool.handed_out++];
 }
 
-void descriptor_give_back(RtString* s) {
+void grow_descriptor_free_stack() {
     DescriptorPool& pool = descriptor_pool;
-    if (pool.free_count == pool.free_capacity) {
-        const size_t grown = size_t{pool.free_capacity} * 2;
-        void* moved = grown <= UINT32_MAX ? std::realloc(pool.free_stack, grown * sizeof(RtString*)) : nullptr;
-        if (!moved) storage_exhausted(descriptor_stack_exhausted);
-        pool.free_stack = static_cast<RtString**>(moved);
-        pool.free_capacity = static_cast<uint32_t>(grown);
-    }
-    pool.free_stack[pool.free_count++] = s;
+    const size_t grown = size_t{pool.free_capacity} * 2;
+    void* moved = grown <= UINT32_MAX ? std::realloc(pool.free_stack, grown * sizeof(RtString*)) : nullptr;
+    if (!moved) storage_exhausted(descriptor_stack_exhausted);
+    pool.free_stack = static_cast<RtString**>(moved);
+    pool.free_capacity = static_cast<uint32_t>(grown);
 }
 
 }  // namespace rt

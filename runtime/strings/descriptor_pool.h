@@ -26,9 +26,25 @@ inline DescriptorPool descriptor_pool;
 // Empties the pool (start-up and tests only).
 void init_descriptor_pool();
 
-// A zero-filled descriptor.
-RtString* descriptor_take();
-// Puts a descriptor back on the free stack; error 508 when the stack cannot grow.
-void descriptor_give_back(RtString* s);
+// The next descriptor of the current block, taking a new block when it is used up.
+RtString* descriptor_from_block();
+// Doubles the free stack; error 508 when it cannot grow.
+void grow_descriptor_free_stack();
+
+// A zero-filled descriptor. Inline: every string operation takes or gives back descriptors.
+inline RtString* descriptor_take() {
+    DescriptorPool& pool = descriptor_pool;
+    RtString* s = pool.free_count > 0 ? pool.free_stack[--pool.free_count] : descriptor_from_block();
+    // Zero-filled when handed out, so that a block's pages are only touched as it is used.
+    *s = RtString{};
+    return s;
+}
+
+// Puts a descriptor back on the free stack.
+inline void descriptor_give_back(RtString* s) {
+    DescriptorPool& pool = descriptor_pool;
+    if (pool.free_count == pool.free_capacity) grow_descriptor_free_stack();
+    pool.free_stack[pool.free_count++] = s;
+}
 
 }  // namespace rt

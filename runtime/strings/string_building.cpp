@@ -25,7 +25,9 @@ RtString* string_chr(int32_t code) {
         raise_error(illegal_function_call);
         return empty;
     }
-    return repeated_byte(1, static_cast<uint8_t>(code));
+    RtString* s = string_new(1, true);
+    s->data[0] = static_cast<uint8_t>(code);
+    return s;
 }
 
 RtString* string_space(int32_t n) { return repeated_byte(n, ' '); }

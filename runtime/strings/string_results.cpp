@@ -20,12 +20,4 @@ RtString* keep_bytes(RtString* s, int32_t from, int32_t count) {
     return result;
 }
 
-RtString* writable_copy(RtString* s) {
-    if (is_ownable(s)) return s;
-    RtString* copy = string_new(s->length, true);
-    if (s->length > 0) std::memcpy(copy->data, s->data, static_cast<size_t>(s->length));
-    if (s->is_temporary) string_free(s);
-    return copy;
-}
-
 }  // namespace rt

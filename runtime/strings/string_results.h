@@ -1,5 +1,5 @@
 #pragma once
-// How the string functions hand back their results: change an own-able temporary in place, or
+// How the slicing functions hand back their results: change an own-able temporary in place, or
 // build a new temporary and free the temporary they received.
 #include <cstdint>
 
@@ -10,8 +10,5 @@ namespace rt {
 // The bytes [from, from + count) of s: s itself when that is all of it, s shortened in place when
 // own-able, otherwise a new temporary (s freed when it is a temporary).
 RtString* keep_bytes(RtString* s, int32_t from, int32_t count);
-
-// s when own-able; otherwise a new temporary copy of s (s freed when it is a temporary).
-RtString* writable_copy(RtString* s);
 
 }  // namespace rt

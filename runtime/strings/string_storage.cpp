@@ -187,9 +187,10 @@ RtString* string_concat(RtString* a, RtString* b) {
         return string_new(0, true);
     }
     RtString* joined = string_new(static_cast<int32_t>(length), true);
-    // Read after string_new: compaction or growth may have moved a and b.
-    copy_bytes(joined->data, a->data, a->length);
-    copy_bytes(joined->data + a->length, b->data, b->length);
+    // Read after string_new: compaction or growth may have moved a and b. Both are non-empty and
+    // neither overlaps the new bytes.
+    std::memcpy(joined->data, a->data, static_cast<size_t>(a->length));
+    std::memcpy(joined->data + a->length, b->data, static_cast<size_t>(b->length));
     if (a->is_temporary) string_free(a);
     if (b->is_temporary && b != a) string_free(b);
     return joined;

@@ -18,25 +18,13 @@ void init_temporary_list() {
     temporary_list.capacity = temporary_list_start_capacity;
 }
 
-void temporary_list_append(RtString* s) {
+void grow_temporary_list() {
     TemporaryList& list = temporary_list;
-    if (list.count > list.capacity) {
-        const size_t grown = size_t{list.capacity} * 2;
-        void* moved = grown < UINT32_MAX ? std::realloc(list.entries, (grown + 1) * sizeof(RtString*)) : nullptr;
-        if (!moved) storage_exhausted(temporary_list_exhausted);
-        list.entries = static_cast<RtString**>(moved);
-        list.capacity = static_cast<uint32_t>(grown);
-    }
-    list.entries[list.count] = s;
-    s->temp_index = list.count++;
-    s->is_temporary = 1;
-}
-
-void temporary_list_remove(RtString* s) {
-    TemporaryList& list = temporary_list;
-    list.entries[s->temp_index] = released_entry;
-    s->temp_index = 0;
-    while (list.count > 1 && list.entries[list.count - 1] == released_entry) --list.count;
+    const size_t grown = size_t{list.capacity} * 2;
+    void* moved = grown < UINT32_MAX ? std::realloc(list.entries, (grown + 1) * sizeof(RtString*)) : nullptr;
+    if (!moved) storage_exhausted(temporary_list_exhausted);
+    list.entries = static_cast<RtString**>(moved);
+    list.capacity = static_cast<uint32_t>(grown);
 }
 
 void release_temporaries_above(uint32_t mark) {

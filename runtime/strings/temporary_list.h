@@ -3,6 +3,7 @@
 // sweep at the end of each statement down to the routine's mark.
 #include <cstdint>
 
+#include "runtime/strings/live_list.h"
 #include "runtime/strings/rt_string.h"
 
 namespace rt {
@@ -20,11 +21,25 @@ inline TemporaryList temporary_list;
 // Empties the list (start-up and tests only).
 void init_temporary_list();
 
-// Lists s as temporary; the list doubles when full (error 511 when it cannot).
-void temporary_list_append(RtString* s);
+// Doubles the list; error 511 when it cannot.
+void grow_temporary_list();
+
+// Lists s as temporary. Inline, like the rest of the per-statement work on the list.
+inline void temporary_list_append(RtString* s) {
+    TemporaryList& list = temporary_list;
+    if (list.count > list.capacity) grow_temporary_list();
+    list.entries[list.count] = s;
+    s->temp_index = list.count++;
+    s->is_temporary = 1;
+}
 
 // Takes s off the list: its position is marked released and released marks at the end are popped.
-void temporary_list_remove(RtString* s);
+inline void temporary_list_remove(RtString* s) {
+    TemporaryList& list = temporary_list;
+    list.entries[s->temp_index] = released_entry;
+    s->temp_index = 0;
+    while (list.count > 1 && list.entries[list.count - 1] == released_entry) --list.count;
+}
 
 void release_temporaries_above(uint32_t mark);
 
