@@ -2,10 +2,13 @@
 // relocation, compaction and growth, temporaries and their release, the low-memory constants.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <vector>
 
 #include "runtime/core/emulated_memory.h"
 #include "runtime/strings/low_memory_strings.h"
+#include "runtime/strings/static_area.h"
 #include "runtime/strings/string_area.h"
 #include "runtime/strings/string_functions.h"
 #include "runtime/strings/string_storage.h"
@@ -399,6 +402,33 @@ TEST_F(StringStorageDeathTest, LowMemorySlotsMeetingTheBytesIsCriticalError514) 
     // Exactly fills the area up to its new slot; the next slot has no room.
     rt::string_new_low_memory(static_cast<int32_t>(area.limit - area.used - 4 - 32), false);
     EXPECT_EXIT(rt::string_new_low_memory(0, false), testing::ExitedWithCode(0), "Critical Error #14");
+}
+
+// A sanitizer's allocator reports an address-space limit itself instead of failing the request.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool allocator_fails_quietly = false;
+#else
+constexpr bool allocator_fails_quietly = true;
+#endif
+
+// Runs what in a process whose address space is limited to 2 GiB, so that a larger request fails.
+template <class Action>
+void with_little_memory(Action what) {
+    const rlimit limit{size_t{2} << 30, size_t{2} << 30};
+    setrlimit(RLIMIT_AS, &limit);
+    what();
+}
+
+TEST_F(StringStorageDeathTest, AHeapThatCannotGrowIsCriticalError512) {
+    if (!allocator_fails_quietly) GTEST_SKIP() << "the sanitizer's allocator reports the limit itself";
+    EXPECT_EXIT(with_little_memory([] { rt::string_new(INT32_MAX, false); }), testing::ExitedWithCode(0),
+                "Critical Error #12");
+}
+
+TEST_F(StringStorageDeathTest, AStaticAreaThatCannotGrowIsCriticalError504) {
+    if (!allocator_fails_quietly) GTEST_SKIP() << "the sanitizer's allocator reports the limit itself";
+    EXPECT_EXIT(with_little_memory([] { rt::static_alloc(size_t{3} << 30); }), testing::ExitedWithCode(0),
+                "Critical Error #4");
 }
 
 }  // namespace
