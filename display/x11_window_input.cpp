@@ -52,10 +52,10 @@ void read_window_events(std::unique_ptr<X11Connection> connection) {
 
 }  // namespace
 
-bool start_window_input(Window window) {
+void start_window_input(Window window) {
     auto connection = std::make_unique<X11Connection>();
     Display* display = connection->display();
-    if (!display) return false;
+    if (!display) return;
     // Held keys repeat as presses only, without the release the server would otherwise send
     // before each repeat.
     Bool detectable = False;
@@ -64,7 +64,6 @@ bool start_window_input(Window window) {
     XFlush(display);
     // Detached: the thread sleeps in XNextEvent and ends with the process.
     std::thread(read_window_events, std::move(connection)).detach();
-    return true;
 }
 
 }  // namespace display

@@ -14,7 +14,7 @@ namespace display {
 // on its own connection and turns each key event into key_press or key_release. When the window
 // loses the keyboard, the keys still down are released. When another client destroys the window,
 // that is a close request, and the toolkit's errors about the window are expected from then on.
-// Returns false when no connection could be opened.
-bool start_window_input(Window window);
+// Without a connection of its own (the server refused one) the window takes no keys.
+void start_window_input(Window window);
 
 }  // namespace display

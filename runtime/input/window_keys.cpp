@@ -17,15 +17,14 @@ int32_t character_key_code(uint8_t character, KeyModifiers modifiers, bool contr
 }
 
 int32_t special_key_code(int special) {
-    static constexpr int32_t function_keys[12] = {0x3B00, 0x3C00, 0x3D00, 0x3E00, 0x3F00, 0x4000,
-                                                  0x4100, 0x4200, 0x4300, 0x4400, key::f11, key::f12};
-    static constexpr int32_t navigation_keys[9] = {key::left,    key::up,        key::right,
-                                                   key::down,    key::page_up,   key::page_down,
-                                                   key::home,    key::end,       key::insert};
-    static constexpr int32_t modifier_keys[6] = {key::left_shift, key::right_shift, key::left_ctrl,
-                                                 key::right_ctrl, key::left_alt,    key::right_alt};
-    if (special >= 1 && special <= 12) return function_keys[special - 1];
-    if (special >= 100 && special <= 108) return navigation_keys[special - 100];
+    static constexpr int32_t cursor_keys[] = {key::left, key::up,   key::right, key::down,  key::page_up,
+                                              key::page_down, key::home, key::end, key::insert};
+    static constexpr int32_t modifier_keys[] = {key::left_shift, key::right_shift, key::left_ctrl,
+                                                key::right_ctrl, key::left_alt,    key::right_alt};
+    if (special >= 1 && special <= 10) return key::f1 + 256 * (special - 1);
+    if (special == 11) return key::f11;
+    if (special == 12) return key::f12;
+    if (special >= 100 && special <= 108) return cursor_keys[special - 100];
     if (special >= 112 && special <= 117) return modifier_keys[special - 112];
     return 0;
 }
