@@ -40,7 +40,9 @@ void string_mid_statement(RtString* dest, int32_t start, int32_t n, const RtStri
     }
     if (count <= 0 || first > dest->length) return;
     count = std::min({count, dest->length - first + 1, src->length - skipped});
-    copy_bytes(dest->data + (first - 1), src->data + skipped, count);
+    // Also keeps the pointers below inside both strings when src is skipped entirely.
+    if (count <= 0) return;
+    std::memmove(dest->data + (first - 1), src->data + skipped, static_cast<size_t>(count));
 }
 
 void string_lset(RtString* target, const RtString* src) {

@@ -141,8 +141,9 @@ RtString* string_from_text(const char* text) {
 
 RtString* string_new_fixed(uint8_t* bytes, int32_t length) {
     RtString* s = descriptor_take();
-    s->data = bytes;
-    s->length = length > 0 ? length : 0;
+    // Never written through when empty, so no_text can stand in for missing bytes.
+    s->data = bytes && length > 0 ? bytes : const_cast<uint8_t*>(no_text);
+    s->length = bytes && length > 0 ? length : 0;
     s->is_fixed = 1;
     return s;
 }

@@ -369,6 +369,23 @@ TEST_F(StringFunctions, StatementsNeverWriteIntoALiteralAndDoNothingWhileAnError
     EXPECT_EQ(take_error(), 9u);
 }
 
+TEST_F(StringFunctions, AnEmptyFixedStringOverNoBytesWorksAsSourceAndTarget) {
+    RtString* none = rt::string_new_fixed(nullptr, 0);
+    EXPECT_NE(none->data, nullptr);
+    EXPECT_EQ(none->length, 0);
+    RtString* dest = variable("ABC");
+    rt::string_mid_statement(dest, -2, 0, none, 0);
+    rt::string_mid_statement(none, 1, 0, dest, 0);
+    rt::string_lset(none, dest);
+    rt::string_rset(none, dest);
+    rt::string_assign(none, dest);
+    EXPECT_EQ(text_of(dest), "ABC");
+    EXPECT_EQ(none->length, 0);
+    EXPECT_EQ(rt::string_instr(1, dest, none, 0), 1);
+    rt::string_free(none);
+    rt::string_free(dest);
+}
+
 TEST_F(StringFunctions, LsetAndRsetPadAFixedStringAndKeepItsLength) {
     uint8_t bytes[5];
     RtString* fixed = rt::string_new_fixed(bytes, 5);
