@@ -50,12 +50,13 @@ void relocate(RtString* dest, const RtString* src) {
 void copy_growing(RtString* dest, const RtString* src) {
     StringArea& area = area_of(dest);
     LiveList& list = area.list;
-    uint8_t* const new_end = dest->data + src->length;
+    // Offsets from the area's base: the new end may lie beyond the area.
+    const size_t new_end = static_cast<size_t>(dest->data - area.base) + static_cast<size_t>(src->length);
     // A temporary source in this list would have been taken over, so it never follows dest here.
     RtString* next = nullptr;
     for (uint32_t i = dest->list_index + 1; i < list.count && !next; ++i) next = list.entries[i];
     if (next) {
-        if (next->data < new_end) {
+        if (static_cast<size_t>(next->data - area.base) < new_end) {
             relocate(dest, src);
         } else {
             copy_bytes(dest->data, src->data, src->length);
@@ -64,12 +65,12 @@ void copy_growing(RtString* dest, const RtString* src) {
     }
     // dest is the last string of its list: the released positions after it are cut off.
     list.count = dest->list_index + 1;
-    if (new_end > area.base + area.limit) {
+    if (new_end > area.limit) {
         relocate(dest, src);
         return;
     }
     copy_bytes(dest->data, src->data, src->length);
-    area.used = static_cast<size_t>(new_end - area.base);
+    area.used = new_end;
 }
 
 void assign_fixed(RtString* dest, const RtString* src) {
