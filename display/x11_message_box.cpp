@@ -71,7 +71,8 @@ public:
         XSetFont(display_, gc_, font_->fid);
         describe(request, x, y);
         XSelectInput(display_, window_,
-                     ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask);
+                     ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask |
+                         VisibilityChangeMask);
     }
 
     ~DialogWindow() {
@@ -162,6 +163,11 @@ private:
         case MapNotify:
             XRaiseWindow(display_, window_);
             XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
+            break;
+        case VisibilityNotify:
+            // Without a window manager nobody honours "above": a game window created after the
+            // dialog (an error in the first statements) would cover it, so the dialog climbs back.
+            if (event.xvisibility.state != VisibilityUnobscured) XRaiseWindow(display_, window_);
             break;
         case KeyPress: {
             XKeyEvent key = event.xkey;
