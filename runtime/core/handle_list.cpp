@@ -45,6 +45,12 @@ bool HandleList::grow_index_table() {
     return true;
 }
 
+uint32_t HandleList::allocation_failed() const {
+    alert("list_add: failed to allocate new buffer, structure size:");
+    alert_number(static_cast<int32_t>(element_size_));
+    return 0;
+}
+
 uint32_t HandleList::list_add() {
     {
         auto guard = lock_if(free_mutex_);
@@ -61,9 +67,7 @@ uint32_t HandleList::list_add() {
         const uint32_t capacity = block_capacity_ * 2 + 1;
         auto* block = static_cast<uint8_t*>(std::calloc(capacity, stride_));
         if (!block) {
-            alert("list_add: failed to allocate new buffer, structure size:");
-            alert_number(static_cast<int32_t>(element_size_));
-            return 0;
+            return allocation_failed();
         }
         blocks_.push_back(block);
         block_capacity_ = capacity;
@@ -71,9 +75,7 @@ uint32_t HandleList::list_add() {
     }
     const uint32_t index = highest_.load(std::memory_order_relaxed) + 1;
     if (index > index_capacity_ && !grow_index_table()) {
-        alert("list_add: failed to allocate new buffer, structure size:");
-        alert_number(static_cast<int32_t>(element_size_));
-        return 0;
+        return allocation_failed();
     }
     uint8_t* element = blocks_.back() + static_cast<size_t>(block_used_++) * stride_;
     index_word(element).store(index, std::memory_order_relaxed);

@@ -36,6 +36,8 @@ private:
         return std::atomic_ref<uint64_t>(*reinterpret_cast<uint64_t*>(element + element_size_));
     }
     bool grow_index_table();
+    // Says so in two "Alert" boxes and answers no index.
+    uint32_t allocation_failed() const;
 
     uint32_t element_size_;
     uint32_t stride_;
