@@ -1,5 +1,6 @@
 #pragma once
-// The emulated real-mode address space: BIOS data area, low-memory strings, text pages.
+// The emulated real-mode address space: BIOS data area, low-memory strings, text pages (whose
+// place the console keeps with its geometry).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,16 +12,11 @@ public:
     static constexpr size_t size = 1'114'099;
 
     // BIOS data area offsets the runtime keeps current.
-    static constexpr uint32_t keyboard_flags_0 = 0x417;
-    static constexpr uint32_t keyboard_flags_1 = 0x418;
-    static constexpr uint32_t keyboard_flags_2 = 0x496;
     static constexpr uint32_t key_buffer_head = 0x41A;
     static constexpr uint32_t key_buffer_tail = 0x41C;
     static constexpr uint32_t tick_count = 0x46C;
     static constexpr uint32_t low_memory_strings = 0x500;
-    static constexpr uint32_t text_pages = 0xB8000;
 
-    uint8_t* data() { return bytes_; }
     uint8_t* at(uint32_t offset) { return bytes_ + offset; }
     uint8_t byte(uint32_t offset) const { return bytes_[offset]; }
     uint16_t word(uint32_t offset) const {

@@ -79,7 +79,7 @@ TEST_F(StartUp, FromAnotherFolderTheProgramRunsInItsOwnAndRemembersWhereItStarte
 TEST_F(StartUp, TablesMemoryAndTheStartInstant) {
     char name[] = "marrowgate";
     char* argv[] = {name, nullptr};
-    rt::emulated_memory.data()[0x46C] = 0x55;
+    *rt::emulated_memory.at(0x46C) = 0x55;
     rt::runtime_init(1, argv);
 
     // The start instant waits for the next wall-clock second: one virtual second later, at noon.
