@@ -24,10 +24,8 @@ step "ThreadSanitizer"
 ./scripts/build.sh tsan
 ctest --preset tsan -j2 || failed=1
 
-if [[ -x scripts/fuzz.sh ]]; then
-  step "fuzzing"
-  ./scripts/fuzz.sh 15 || failed=1
-fi
+step "fuzzing"
+./scripts/fuzz.sh 15 || failed=1
 
 if [[ $failed -ne 0 ]]; then
   echo; echo "SOME TESTS FAILED"; exit 1
