@@ -6,6 +6,7 @@
 #include "runtime/core/errors.h"
 #include "runtime/strings/mbf_format.h"
 #include "runtime/strings/string_functions.h"
+#include "runtime/strings/string_results.h"
 #include "runtime/strings/string_storage.h"
 
 namespace rt {
@@ -21,12 +22,6 @@ bool valid_bit_count(int32_t bits) { return bits >= 1 && bits <= 64; }
 uint64_t bit_mask(int32_t bits) { return bits == 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1; }
 
 int32_t bit_field_bytes(int32_t bits) { return (bits + 7) / 8; }
-
-RtString* illegal_empty_string() {
-    RtString* empty = string_new(0, true);
-    raise_error(illegal_function_call);
-    return empty;
-}
 
 // The masked bit field at the start of s, if s is long enough.
 bool read_bit_field(const RtString* s, int32_t bits, uint64_t& field) {
@@ -73,7 +68,7 @@ long double string_cv_extended(const RtString* s) {
 }
 
 RtString* string_mk_bits(uint64_t value, int32_t bits) {
-    if (!valid_bit_count(bits)) return illegal_empty_string();
+    if (!valid_bit_count(bits)) return illegal_call_result();
     value &= bit_mask(bits);
     uint8_t bytes[8];
     for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
@@ -94,12 +89,12 @@ uint64_t string_cv_unsigned_bits(const RtString* s, int32_t bits) {
 
 RtString* string_mksmbf(float value) {
     const auto bytes = single_to_mbf(value);
-    return bytes ? string_from_bytes(bytes->data(), 4) : illegal_empty_string();
+    return bytes ? string_from_bytes(bytes->data(), 4) : illegal_call_result();
 }
 
 RtString* string_mkdmbf(double value) {
     const auto bytes = double_to_mbf(value);
-    return bytes ? string_from_bytes(bytes->data(), 8) : illegal_empty_string();
+    return bytes ? string_from_bytes(bytes->data(), 8) : illegal_call_result();
 }
 
 float string_cvsmbf(const RtString* s) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "runtime/core/errors.h"
+#include "runtime/strings/binary_strings.h"
 #include "runtime/strings/string_storage.h"
 
 namespace rt {
@@ -15,12 +16,6 @@ namespace {
 
 // Longest text: a sign, 16 digits, a point and an exponent form or up to 33 fixed digits.
 constexpr int32_t kTextSize = 64;
-
-RtString* temporary_copy(const char* text, int32_t length) {
-    RtString* s = string_new(length, true);
-    std::memcpy(s->data, text, static_cast<size_t>(length));
-    return s;
-}
 
 // The significant digits and decimal exponent of a value as "% .<p>E" writes it.
 struct Mantissa {
@@ -75,7 +70,7 @@ int32_t write_number(double value, const Mantissa& m, int32_t max_exponent, int3
 RtString* not_finite_text(double value) {
     char text[kTextSize];
     const int32_t length = std::snprintf(text, sizeof text, "% E", value);
-    return temporary_copy(text, length);
+    return string_from_bytes(text, length);
 }
 
 }  // namespace
@@ -85,7 +80,7 @@ RtString* number_text_single(float value) {
     if (!std::isfinite(value)) return not_finite_text(value);
     char text[kTextSize];
     const int32_t length = write_number(value, mantissa_of(value, 7), 6, -8, 'E', text);
-    return temporary_copy(text, length);
+    return string_from_bytes(text, length);
 }
 
 RtString* number_text_double(double value) {
@@ -101,19 +96,19 @@ RtString* number_text_double(double value) {
     }
     char text[kTextSize];
     const int32_t length = write_number(value, m, 15, -17, 'D', text);
-    return temporary_copy(text, length);
+    return string_from_bytes(text, length);
 }
 
 RtString* number_text_int(int64_t value) {
     if (error_pending()) return string_new(0, true);
     char text[kTextSize];
-    return temporary_copy(text, std::snprintf(text, sizeof text, "% " PRId64, value));
+    return string_from_bytes(text, std::snprintf(text, sizeof text, "% " PRId64, value));
 }
 
 RtString* number_text_uint(uint64_t value) {
     if (error_pending()) return string_new(0, true);
     char text[kTextSize];
-    return temporary_copy(text, std::snprintf(text, sizeof text, " %" PRIu64, value));
+    return string_from_bytes(text, std::snprintf(text, sizeof text, " %" PRIu64, value));
 }
 
 }  // namespace rt

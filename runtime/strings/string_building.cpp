@@ -1,8 +1,8 @@
 // CHR$, SPACE$ and STRING$: new temporaries of repeated or single bytes.
 #include <cstring>
 
-#include "runtime/core/errors.h"
 #include "runtime/strings/string_functions.h"
+#include "runtime/strings/string_results.h"
 #include "runtime/strings/string_storage.h"
 
 namespace rt {
@@ -20,11 +20,7 @@ bool is_byte(int32_t code) { return code >= 0 && code <= 255; }
 }  // namespace
 
 RtString* string_chr(int32_t code) {
-    if (!is_byte(code)) {
-        RtString* empty = string_new(0, true);
-        raise_error(illegal_function_call);
-        return empty;
-    }
+    if (!is_byte(code)) return illegal_call_result();
     RtString* s = string_new(1, true);
     s->data[0] = static_cast<uint8_t>(code);
     return s;
@@ -33,11 +29,7 @@ RtString* string_chr(int32_t code) {
 RtString* string_space(int32_t n) { return repeated_byte(n, ' '); }
 
 RtString* string_string(int32_t n, int32_t code) {
-    if (!is_byte(code)) {
-        RtString* empty = string_new(0, true);
-        raise_error(illegal_function_call);
-        return empty;
-    }
+    if (!is_byte(code)) return illegal_call_result();
     return repeated_byte(n, static_cast<uint8_t>(code));
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "runtime/core/errors.h"
+#include "runtime/strings/string_functions.h"
 #include "runtime/strings/string_storage.h"
 
 namespace rt {
@@ -18,6 +20,12 @@ RtString* keep_bytes(RtString* s, int32_t from, int32_t count) {
     if (count > 0) std::memcpy(result->data, s->data + from, static_cast<size_t>(count));
     if (s->is_temporary) string_free(s);
     return result;
+}
+
+RtString* illegal_call_result() {
+    RtString* empty = string_new(0, true);
+    raise_error(illegal_function_call);
+    return empty;
 }
 
 }  // namespace rt

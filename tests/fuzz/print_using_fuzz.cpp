@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "runtime/core/shared_flags.h"
 #include "runtime/strings/print_using.h"
