@@ -8,9 +8,8 @@ struct ConsoleState {
     // LOCATE may turn the untouched default screen into 80 x 50; set at start-up, cleared by
     // WIDTH, by SCREEN with anything but mode 0 alone and by that switch itself.
     bool auto_tall_screen = false;
-    bool key_bar = false;           // KEY ON / KEY OFF
-    bool key_bar_drawn_on = false;  // the on/off state the bar was last drawn in
-    int32_t printer_width = 80;     // set by WIDTH on the printer device
+    bool key_bar = false;        // KEY ON / KEY OFF
+    int32_t printer_width = 80;  // set by WIDTH on the printer device
     bool operator==(const ConsoleState&) const = default;
 };
 

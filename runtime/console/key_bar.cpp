@@ -46,7 +46,6 @@ KeySlots key_slots(int32_t columns) {
 void redraw_key_bar() {
     ScreenImage* page = image_at(page_image(0));
     if (!page) return;
-    console.key_bar_drawn_on = console.key_bar;
     const uint8_t normal = text_attribute(page->fg_color, page->bg_color);
     fill_cells(cell_at(*page, page->height, 1), page->width, text_cell(32, normal));
     if (!console.key_bar) return;
@@ -74,16 +73,18 @@ void redraw_key_bar() {
     }
 }
 
+// Every drawing of the bar draws the current on/off state, so the state it was last drawn in is
+// always key_bar itself: only a change of state needs a drawing.
 void key_on() {
-    if (error_pending()) return;
+    if (error_pending() || console.key_bar) return;
     console.key_bar = true;
-    if (!console.key_bar_drawn_on) redraw_key_bar();
+    redraw_key_bar();
 }
 
 void key_off() {
-    if (error_pending()) return;
+    if (error_pending() || !console.key_bar) return;
     console.key_bar = false;
-    if (console.key_bar_drawn_on) redraw_key_bar();
+    redraw_key_bar();
 }
 
 }  // namespace rt

@@ -380,6 +380,22 @@ TEST_F(ConsoleStatements, TheKeyBarReturnsAfterClsAndWidthButNotAfterCls2) {
     EXPECT_EQ(row_text(25), "1       2       3       4       5       ");
 }
 
+TEST_F(ConsoleStatements, KeyOnAndKeyOffDrawOnlyWhenTheStateChanges) {
+    rt::key_on();
+    at(25, 1);
+    print("over the bar");
+    rt::key_on();
+    EXPECT_EQ(row_text(25).substr(0, 12), "over the bar");
+    rt::key_off();
+    EXPECT_TRUE(row_blank(25));
+    at(25, 1);
+    print("after the bar");
+    rt::key_off();
+    EXPECT_EQ(row_text(25).substr(0, 13), "after the bar");
+    rt::key_on();
+    EXPECT_EQ(row_text(25)[0], '1');
+}
+
 TEST_F(ConsoleStatements, StatementsDoNothingWhileAnErrorIsPending) {
     print("text");
     const ConsoleSnapshot before = ConsoleSnapshot::take();
