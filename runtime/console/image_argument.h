@@ -6,6 +6,9 @@
 
 namespace rt {
 
+// The error a handle that names no image raises: 258 "Invalid handle".
+inline constexpr int32_t invalid_handle = 258;
+
 // An argument checked but not yet acted on: pages that do not exist yet are described by page 0,
 // whose geometry they will get, so that a statement can refuse before it creates anything.
 struct ImageArgument {

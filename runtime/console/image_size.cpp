@@ -7,8 +7,6 @@ namespace rt {
 
 namespace {
 
-constexpr int32_t invalid_handle = 258;
-
 // The image _WIDTH and _HEIGHT measure, or nullptr after raising the error.
 const ScreenImage* measured_image(int32_t page_or_handle, uint32_t passed) {
     if (error_pending()) return nullptr;

@@ -1,5 +1,6 @@
 #include "runtime/console/console_state.h"
 #include "runtime/console/console_statements.h"
+#include "runtime/console/image_argument.h"
 #include "runtime/console/image_table.h"
 #include "runtime/console/text_geometry.h"
 #include "runtime/console/text_page_set.h"
@@ -10,7 +11,6 @@ namespace rt {
 namespace {
 
 constexpr int32_t feature_unavailable = 73;
-constexpr int32_t invalid_handle = 258;
 
 }  // namespace
 
