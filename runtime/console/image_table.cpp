@@ -50,6 +50,20 @@ void push_free_slot(uint32_t slot) {
     image_table.free_slots[image_table.free_count++] = slot;
 }
 
+// A text image of blank cells of its own and the given palette; 0 when memory is short. The
+// arguments are read before the slot is taken, which may move the table.
+uint32_t text_image_with_palette(int32_t columns, int32_t rows, uint32_t font, uint32_t* palette, uint32_t owner_flags) {
+    uint8_t* cells = blank_cells_new(columns, rows);
+    if (!cells) return 0;
+    const uint32_t slot = image_slot_new();
+    ScreenImage& image = image_table.slots[slot];
+    init_text_page(image, columns, rows, font);
+    image.pixels = cells;
+    image.palette = palette;
+    image.owner_flags = owner_flags;
+    return slot;
+}
+
 }  // namespace
 
 uint32_t* text_palette_new() {
@@ -136,19 +150,10 @@ void init_text_page(ScreenImage& image, int32_t columns, int32_t rows, uint32_t 
 
 uint32_t image_new_text(int32_t columns, int32_t rows, uint32_t font) {
     if (columns < 1 || rows < 1 || columns > UINT16_MAX || rows > UINT16_MAX) return 0;
-    uint8_t* cells = blank_cells_new(columns, rows);
     uint32_t* palette = text_palette_new();
-    if (!cells || !palette) {
-        std::free(cells);
-        std::free(palette);
-        return 0;
-    }
-    const uint32_t slot = image_slot_new();
-    ScreenImage& image = image_table.slots[slot];
-    init_text_page(image, columns, rows, font);
-    image.pixels = cells;
-    image.palette = palette;
-    image.owner_flags = owns_pixels | owns_palette;
+    if (!palette) return 0;
+    const uint32_t slot = text_image_with_palette(columns, rows, font, palette, owns_pixels | owns_palette);
+    if (!slot) std::free(palette);
     return slot;
 }
 
@@ -158,17 +163,9 @@ uint32_t page_image(int32_t page) {
     if (page_table[page]) return page_table[page];
     const ScreenImage* first = image_at(page_table[0]);
     if (!first) return 0;
-    const int32_t columns = first->width;
-    const int32_t rows = first->height;
-    const uint32_t font = first->font;
-    const uint32_t slot = image_new_text(columns, rows, font);
-    if (!slot) return 0;
-    // The new slot may have moved the table: page 0's record is looked up again.
-    ScreenImage& image = image_table.slots[slot];
-    std::free(image.palette);
-    image.palette = image_table.slots[page_table[0]].palette;
-    image.owner_flags = owns_pixels | is_screen_page;
-    page_table[page] = slot;
+    const uint32_t slot =
+        text_image_with_palette(first->width, first->height, first->font, first->palette, owns_pixels | is_screen_page);
+    if (slot) page_table[page] = slot;
     return slot;
 }
 
