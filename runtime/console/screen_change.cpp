@@ -12,7 +12,7 @@ ScreenChangePause::ScreenChangePause() {
     flags.screen_change_pause.store(1);
     while (flags.screen_change_pause.load() != 2) {
         if (flags.exit_requested.load()) park_program_thread();
-        sleep_ms(0);
+        sleep_ms(1);  // the display thread grants at the start of its next pass, up to 16 ms away
     }
 }
 
