@@ -4,9 +4,11 @@
 
 namespace rt {
 
+bool HeldKeys::holds(int32_t code) const { return std::find(codes_.begin(), codes_.end(), code) != codes_.end(); }
+
 bool HeldKeys::add(int32_t code) {
     std::lock_guard lock(mutex_);
-    if (std::find(codes_.begin(), codes_.end(), code) != codes_.end()) return false;
+    if (holds(code)) return false;
     codes_.push_back(code);
     return true;
 }
@@ -22,14 +24,12 @@ bool HeldKeys::remove(int32_t code) {
 
 bool HeldKeys::contains(int32_t code) const {
     std::lock_guard lock(mutex_);
-    return std::find(codes_.begin(), codes_.end(), code) != codes_.end();
+    return holds(code);
 }
 
 bool HeldKeys::contains_any(std::initializer_list<int32_t> codes) const {
     std::lock_guard lock(mutex_);
-    return std::any_of(codes.begin(), codes.end(), [this](int32_t code) {
-        return std::find(codes_.begin(), codes_.end(), code) != codes_.end();
-    });
+    return std::any_of(codes.begin(), codes.end(), [this](int32_t code) { return holds(code); });
 }
 
 void HeldKeys::clear() {

@@ -21,6 +21,9 @@ public:
     void clear();
 
 private:
+    // With the lock taken.
+    bool holds(int32_t code) const;
+
     mutable std::mutex mutex_;
     std::vector<int32_t> codes_;  // unordered, no duplicates
 };
