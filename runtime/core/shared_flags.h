@@ -33,6 +33,9 @@ struct SharedFlags {
     std::atomic<int32_t> autodisplay{1};
     // Written by the display thread after each frame it produces; read by anyone.
     std::atomic<uint32_t> frame_counter{0};
+    // Written by _SCREENHIDE / _SCREENSHOW (program thread); polled by frame production and
+    // _DISPLAY, which make no frame while the window is hidden.
+    std::atomic<int32_t> screen_hidden{0};
 };
 
 inline SharedFlags flags;

@@ -15,6 +15,7 @@ inline void reset_core_state() {
     rt::flags.screen_change_pause = 0;
     rt::flags.autodisplay = 1;
     rt::flags.frame_counter = 0;
+    rt::flags.screen_hidden = 0;
     rt::errors = {};
 }
 
