@@ -2,27 +2,33 @@
 
 #include <GL/glew.h>
 #include <GL/freeglut.h>
-#include <GL/glx.h>
+#include <GL/glxew.h>
 
 #include <string>
 
+#include "display/gl_state.h"
+#include "display/presenter.h"
+#include "display/window_state/fullscreen_cycle.h"
+#include "display/window_state/redisplay_interval.h"
+#include "display/window_state/window_state.h"
 #include "display/x11_close_request.h"
 #include "display/x11_connection.h"
+#include "display/x11_exposures.h"
 #include "display/x11_window_identity.h"
 #include "display/x11_window_input.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/window_hooks.h"
 
 namespace display {
 
 namespace {
 
-bool framebuffer_objects = false;
-
-void on_display() {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glutSwapBuffers();
+std::string initial_title() {
+    if (!window_requests.title_set.load()) return "Untitled";
+    window_requests.title_changed.store(0);
+    std::lock_guard lock(window_requests.mutex);
+    return window_requests.title;
 }
 
 }  // namespace
@@ -32,20 +38,30 @@ void GlutWindow::run(int argc, char** argv) {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
     glutInitWindowSize(640, 400);
+    // Centred on the desktop: without a window manager nobody else places the window, and the
+    // toolkit would leave it a pixel off the screen's corner.
+    glutInitWindowPosition((glutGet(GLUT_SCREEN_WIDTH) - 640) / 2, (glutGet(GLUT_SCREEN_HEIGHT) - 400) / 2);
     if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) rt::exit_process(1);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
-    glutCreateWindow("Untitled");
+    glutCreateWindow(initial_title().c_str());
+    window_state.window_created.store(1);
+    if (const GLenum status = glewInit(); status != GLEW_OK) {
+        rt::alert(reinterpret_cast<const char*>(glewGetErrorString(status)));
+    }
+    gl.framebuffer_ext = glewIsSupported("GL_EXT_framebuffer_object") ? 1 : 0;
     // The toolkit made the window's context current: its display and drawable are the window's.
     Display* toolkit_display = glXGetCurrentDisplay();
     const Window window = glXGetCurrentDrawable();
     set_window_process(toolkit_display, window);
     intercept_close_request(toolkit_display, window);
+    watch_exposures(toolkit_display, window);
+    // Before the input thread starts, which reads the hook.
+    rt::window_hooks.toggle_fullscreen_key = toggle_fullscreen_key;
     start_window_input(window);
-    if (const GLenum status = glewInit(); status != GLEW_OK) {
-        rt::alert(reinterpret_cast<const char*>(glewGetErrorString(status)));
-    }
-    framebuffer_objects = glewIsSupported("GL_EXT_framebuffer_object");
-    glutDisplayFunc(on_display);
+    presenter.buffers.init(toolkit_display, window);
+    glutDisplayFunc(present_frame);
+    glutTimerFunc(redisplay_first_ms, redisplay_timer, 0);
+    glutReshapeFunc(window_reshaped);
     glutMainLoop();
 }
 

@@ -19,7 +19,9 @@ struct DisplayFrame {
     // Written by the producer (free -> building -> ready or free) and the presenter (ready ->
     // on_screen, ready or on_screen -> free); release on the way to ready publishes the pixels.
     std::atomic<int32_t> state{frame_free};
-    int64_t number = 0;          // given when production began; 0 until first used
+    // Given when production began (0 until first used); written by the producer while the slot
+    // is building and read by the presenter as it looks for the newest frame, hence atomic.
+    std::atomic<int64_t> number{0};
     uint32_t* pixels = nullptr;  // width x height, 0xAARRGGBB, rows top first without padding
     int32_t width = 0;
     int32_t height = 0;

@@ -1,0 +1,9 @@
+#pragma once
+// The main thread's side of the window statements: it does the toolkit work they asked for.
+namespace display {
+
+// Sets the title, shows or hides the window, moves it and answers position queries, for what the
+// program thread asked since the last call. Main thread, once the window exists.
+void apply_window_requests();
+
+}  // namespace display
