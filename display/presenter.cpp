@@ -161,7 +161,9 @@ void draw_and_show(const Damage& change, bool whole) {
         glFlush();
         return;
     }
-    presenter.buffers.show(change, rects, count, needed.whole_picture(), ww, wh);
+    if (!presenter.buffers.show(change, rects, count, needed.whole_picture(), ww, wh)) {
+        window_state.redraw_requested.store(1);
+    }
 }
 
 // Cheap enough for every timer tick: a scan of the three slot states and a few flags.
@@ -222,6 +224,7 @@ void present_frame() {
     p.screen_height = newest->height;
     const bool reshaped = window_state.window_changed != 0;
     window_state.window_changed = 0;
+    if (reshaped) p.buffers.reshaped();
     run_window_policy(p.screen_width, p.screen_height);
 
     gl.draw_area_width = window_state.window_width.load();

@@ -1,8 +1,8 @@
 #include "display/window_buffers.h"
 
-#include <GL/glew.h>
-#include <GL/glxew.h>
 #include <GL/freeglut.h>
+
+#include <algorithm>
 
 namespace display {
 
@@ -18,9 +18,19 @@ void WindowBuffers::init(Display* display, GLXDrawable drawable) {
     }
 }
 
-Damage WindowBuffers::needed(const Damage& change) const {
+Damage WindowBuffers::needed(const Damage& change) {
     switch (method_) {
-        case ShowMethod::copy_rects: return history_.needed(1, change);
+        case ShowMethod::copy_rects:
+            if (buffer_width_ == 0) {
+                // The driver takes the window's size at this draw, the first since the last swap.
+                Window root;
+                int x, y;
+                unsigned int width = 0, height = 0, border, depth;
+                XGetGeometry(display_, drawable_, &root, &x, &y, &width, &height, &border, &depth);
+                buffer_width_ = static_cast<int32_t>(width);
+                buffer_height_ = static_cast<int32_t>(height);
+            }
+            return history_.needed(1, change);
         case ShowMethod::swap_by_age: {
             unsigned int age = 0;
             glXQueryDrawable(display_, drawable_, GLX_BACK_BUFFER_AGE_EXT, &age);
@@ -31,21 +41,33 @@ Damage WindowBuffers::needed(const Damage& change) const {
     return Damage::whole();
 }
 
-void WindowBuffers::show(const Damage& frame_change, const PixelRect* rects, int count, bool whole, int32_t ww,
+bool WindowBuffers::show(const Damage& frame_change, const PixelRect* rects, int count, bool whole, int32_t ww,
                          int32_t wh) {
-    history_.record(whole ? Damage::whole() : frame_change);
-    if (method_ != ShowMethod::copy_rects) {
+    if (method_ != ShowMethod::copy_rects || swap_due_) {
         glutSwapBuffers();
-        return;
+        if (method_ != ShowMethod::copy_rects) {
+            history_.record(whole ? Damage::whole() : frame_change);
+            return true;
+        }
+        swap_due_ = false;
+        buffer_width_ = buffer_height_ = 0;
+        history_.forget();
+        return false;
     }
+    history_.record(whole ? Damage::whole() : frame_change);
+    // Copied rectangles are in the window's coordinates with row 0 at the bottom.
+    const auto copy = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        x2 = std::min(x2, buffer_width_ - 1);
+        const int32_t bottom = wh - 1 - y2, top = std::min(wh - 1 - y1, buffer_height_ - 1);
+        const int32_t from = std::max(bottom, 0);
+        if (x2 >= x1 && top >= from) glXCopySubBufferMESA(display_, drawable_, x1, from, x2 - x1 + 1, top - from + 1);
+    };
     if (whole) {
-        glXCopySubBufferMESA(display_, drawable_, 0, 0, ww, wh);
-        return;
+        copy(0, 0, ww - 1, wh - 1);
+    } else {
+        for (int i = 0; i < count; ++i) copy(rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2);
     }
-    for (int i = 0; i < count; ++i) {
-        const PixelRect& r = rects[i];
-        glXCopySubBufferMESA(display_, drawable_, r.x1, wh - 1 - r.y2, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1);
-    }
+    return true;
 }
 
 }  // namespace display
