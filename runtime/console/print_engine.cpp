@@ -66,15 +66,21 @@ void store_glyph(ScreenImage& page, uint8_t code) {
     store_cell(cell_at(page, page.cursor_row, page.cursor_col), text_cell(code, text_attribute(page.fg_color, page.bg_color)));
 }
 
-// Spaces up to the next multiple of 8 plus one. The tab ends at the right edge, so that a deferred
-// break (which holds the column) or a page narrower than 8 columns cannot keep it going for ever.
+// Spaces until one was printed on a column that is a multiple of 8, so the cursor ends on column 9,
+// 17, 25 ... A tab that breaks the line goes on in the next row. It ends at the right edge only
+// where it never would otherwise: when the break is deferred (the column is held) and on a page
+// narrower than 8 columns (no column is a multiple of 8).
 bool tab(ScreenImage& page, bool last_code, int32_t line_break) {
     for (;;) {
         const int32_t before = page.cursor_col;
         store_glyph(page, ' ');
         ++page.cursor_col;
-        if (page.cursor_col > page.width) return pass_right_edge(page, last_code, line_break);
-        if (before % 8 == 0) return false;
+        if (page.cursor_col > page.width) {
+            const bool broke = pass_right_edge(page, last_code, line_break);
+            if (!broke || page.width < 8 || before % 8 == 0) return broke;
+        } else if (before % 8 == 0) {
+            return false;
+        }
     }
 }
 
