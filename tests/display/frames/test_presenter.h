@@ -1,7 +1,8 @@
 #pragma once
 // A presenter that follows the presenter's rules on the slot ring and checks them as it goes: it
-// takes the newest ready frame newer than the one it shows, puts it on screen and frees the older
-// ready and on-screen slots, each with a compare_exchange, as a state may change under it. It records any frame shown out of order and any change to the pixels of a frame while it
+// takes the newest ready frame newer than the one it shows, frees the older ready and on-screen
+// slots, each with a compare_exchange, as a state may change under it, and puts the newest on
+// screen. It records any frame shown out of order and any change to the pixels of a frame while it
 // is on screen.
 #include <atomic>
 #include <cstdint>
@@ -25,16 +26,17 @@ public:
         }
         if (!newest) return false;
         const int64_t number = newest->number;
-        int32_t expected = display::frame_ready;
-        // The producer may have taken the frame back to build a newer one: then there is nothing new.
-        if (!newest->state.compare_exchange_strong(expected, display::frame_on_screen, std::memory_order_acquire)) return false;
         for (display::DisplayFrame& slot : ring.slots) {
             if (&slot == newest || slot.number >= number) continue;
             for (int32_t state : {display::frame_ready, display::frame_on_screen}) {
                 int32_t old = state;
-                slot.state.compare_exchange_strong(old, display::frame_free);
+                if (slot.state.compare_exchange_strong(old, display::frame_free) && &slot == shown_) shown_ = nullptr;
             }
         }
+        int32_t expected = display::frame_ready;
+        // The producer may have taken the frame back to build a newer one: then nothing is shown
+        // until the next call finds that one.
+        if (!newest->state.compare_exchange_strong(expected, display::frame_on_screen, std::memory_order_acquire)) return false;
         if (newest->number != number || number <= shown_number_) ++out_of_order;
         shown_number_ = number;
         shown_ = newest;
