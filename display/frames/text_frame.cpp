@@ -58,8 +58,8 @@ bool size_shadow(TextFrameShadow& shadow, size_t bytes) {
 }  // namespace
 
 FrameSize text_frame_size(const rt::ScreenImage& page) {
-    const rt::FontMetrics metrics = rt::builtin_font_metrics(page.font);
     if (!rt::is_builtin_font(page.font)) return {};
+    const rt::FontMetrics metrics = rt::builtin_font_metrics(page.font);
     return {page.width * metrics.width, page.height * metrics.height};
 }
 
