@@ -81,6 +81,7 @@ void fill_cells(uint8_t* cells, int64_t count, uint16_t value) {
 }
 
 void store_cells(uint8_t* destination, const uint8_t* source, size_t bytes) {
+    if (bytes == 0) return;  // an empty run may come with no source at all
     if (!display_may_read_pages()) {
         std::memmove(destination, source, bytes);
         return;
