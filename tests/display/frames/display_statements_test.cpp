@@ -6,6 +6,7 @@
 #include "frames_fixture.h"
 #include "reference_picture.h"
 #include "runtime/console/display_statements.h"
+#include "runtime/core/message_box.h"
 #include "runtime/core/threads.h"
 #include "runtime/core/time_source.h"
 
@@ -116,6 +117,27 @@ TEST_F(DisplayStatements, NothingHappensWhileAnErrorIsPending) {
     EXPECT_EQ(rt::flags.autodisplay, 0);
     EXPECT_EQ(display::frame_slots.next_frame_number, 1);
     console_test::take_error();
+}
+
+// The alert about a missing base frame comes in the middle of an attempt: the request to stop
+// automatic frames made there is acknowledged by the next attempt, whose frame shows the screen as
+// it was when the request came, not by the one already half drawn.
+TEST_F(DisplayStatements, ARequestMadeDuringAnAttemptIsAcknowledgedByTheNext) {
+    struct RequestDuringAlert final : rt::MessageBoxBackend {
+        rt::MessageBoxAnswer show(const rt::MessageBoxRequest&) override {
+            rt::flags.autodisplay = -1;
+            return rt::MessageBoxAnswer::ok;
+        }
+    } backend;
+    ASSERT_FALSE(frame().empty());
+    for (display::DisplayFrame& slot : display::frame_slots.slots) slot.state = display::frame_free;
+    print("changed");
+    rt::set_message_box_backend(&backend);
+    display::produce_frame();
+    rt::set_message_box_backend(nullptr);
+    EXPECT_EQ(rt::flags.autodisplay, -1);
+    display::produce_frame();
+    EXPECT_EQ(rt::flags.autodisplay, 0);
 }
 
 // A rebuild asked while the display thread makes frames is granted inside the attempt.
