@@ -7,6 +7,8 @@
 #include <mutex>
 #include <string>
 
+#include "display/frames/display_frame.h"
+
 namespace display {
 
 enum FullscreenMode : int32_t {
@@ -58,8 +60,11 @@ struct WindowState {
 
 inline WindowState window_state;
 
-// The next draw is a full one, whatever changed.
-inline void request_full_frame() { window_state.redraw_requested.store(1); }
+// The next draw is a full one, and the next frame of a pixel page is made even if it did not change.
+inline void request_full_frame() {
+    force_full_frame.store(1);
+    window_state.redraw_requested.store(1);
+}
 
 // Toolkit work the program thread asks of the main thread, which alone may call the toolkit. The
 // main thread takes the requests at its next redisplay tick (at most a display interval later).

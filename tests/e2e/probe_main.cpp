@@ -7,8 +7,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "display/frames/display_frame.h"
+#include "display/frames/produce_frame.h"
 #include "display/glut_window.h"
 #include "display/x11_message_box.h"
+#include "runtime/console/console_statements.h"
+#include "runtime/console/display_statements.h"
+#include "runtime/console/print_statement.h"
 #include "runtime/core/errors.h"
 #include "runtime/core/startup.h"
 #include "runtime/core/statement.h"
@@ -72,12 +77,91 @@ void places() {
 
 void idle() { say("started"); }
 
+// Writes the pixels of the newest frame (0xAARRGGBB, rows top first) to the file named by
+// PROBE_DUMP. Only while the program makes the frames itself: no other thread writes a slot then.
+void dump_newest_frame() {
+    const display::DisplayFrame* newest = nullptr;
+    for (const display::DisplayFrame& slot : display::frame_slots.slots) {
+        const int32_t state = slot.state.load();
+        if ((state == display::frame_ready || state == display::frame_on_screen) &&
+            (!newest || slot.number.load() > newest->number.load())) {
+            newest = &slot;
+        }
+    }
+    const char* path = std::getenv("PROBE_DUMP");
+    FILE* file = path ? std::fopen(path, "wb") : nullptr;
+    if (!file || !newest) std::abort();
+    std::fwrite(newest->pixels, 4, static_cast<size_t>(newest->width) * static_cast<size_t>(newest->height), file);
+    std::fclose(file);
+    std::printf("frame %dx%d\n", newest->width, newest->height);
+    std::fflush(stdout);
+}
+
+// Every foreground on every background, and the cursor shown, by frames of the program's own.
+void colour_page() {
+    LINE(40, rt::display_statement());  // from now on the program makes the frames
+    for (int32_t background = 0; background < 8; ++background) {
+        for (int32_t foreground = 0; foreground < 16; ++foreground) {
+            LINE(41, rt::color(foreground, background, 0, 3));
+            LINE(42, rt::PRINT("Ab#", rt::semicolon));
+        }
+    }
+    LINE(43, rt::color(14, 1, 0, 3));
+    LINE(44, rt::locate(12, 30, 1, 0, 0, 7));
+    // The cursor shows in the second half of the blink cycle.
+    while ((rt::flags.frame_counter.load() & 8) == 0) LINE(45, rt::sleep_ms(5));
+    LINE(46, rt::display_statement());
+    dump_newest_frame();
+    say("displayed");
+}
+
+// One _DISPLAY shows a whole change of the screen, however long the program takes to make it.
+void display_change() {
+    LINE(50, rt::display_statement());
+    LINE(51, rt::PRINT("Before the change"));
+    LINE(52, rt::display_statement());
+    dump_newest_frame();
+    say("first shown");
+    LINE(53, rt::sleep_ms(1000));
+    for (int32_t row = 1; row <= 25; ++row) {
+        LINE(54, rt::color(row % 16, (row / 3) % 8, 0, 3));
+        LINE(55, rt::locate(row, 1, 0, 0, 0, 3));
+        LINE(56, rt::PRINT("Row after the change, made slowly", rt::semicolon));
+        LINE(57, rt::sleep_ms(40));
+    }
+    LINE(58, rt::display_statement());
+    dump_newest_frame();
+    say("second shown");
+}
+
+// A clock in the corner changing 30 times a second, the rest of the page still, as at the game's
+// prompt; frames by _DISPLAY.
+void clock_corner() {
+    LINE(60, rt::display_statement());
+    LINE(61, rt::PRINT("A page of text with a clock in its corner"));
+    say("started");
+    for (uint32_t tick = 0;; ++tick) {
+        char digits[] = "00:00";
+        digits[0] = static_cast<char>('0' + tick / 600 % 6);
+        digits[1] = static_cast<char>('0' + tick / 60 % 10);
+        digits[3] = static_cast<char>('0' + tick / 10 % 6);
+        digits[4] = static_cast<char>('0' + tick % 10);
+        LINE(62, rt::locate(1, 75, 0, 0, 0, 3));
+        LINE(63, rt::PRINT(rt::StringValue(rt::string_from_bytes(reinterpret_cast<const uint8_t*>(digits), 5)), rt::semicolon));
+        LINE(64, rt::display_statement());
+        LINE(65, rt::sleep_ms(33));
+    }
+}
+
 rt::MainRoutine routine(std::string_view mode) {
     if (mode == "error9") return error_at_line_123;
     if (mode == "error257") return out_of_memory;
     if (mode == "counting") return counting;
     if (mode == "places") return places;
     if (mode == "trapped_close") return trapped_close;
+    if (mode == "colour_page") return colour_page;
+    if (mode == "display_change") return display_change;
+    if (mode == "clock_corner") return clock_corner;
     return idle;
 }
 
@@ -87,5 +171,6 @@ int main(int argc, char** argv) {
     display::install_x11_message_box();
     const char* mode = std::getenv("PROBE_MODE");
     display::GlutWindow window;
+    display::install_frame_production();
     rt::runtime_main(argc, argv, routine(mode ? mode : ""), &window);
 }

@@ -14,6 +14,7 @@ protected:
         window_state.fullscreen_request = -1;
         window_state.fullscreen_smooth = 0;
         window_state.redraw_requested = 0;
+        force_full_frame = 0;
     }
     // What the presenter does at its next draw.
     static void apply_request() {
@@ -42,8 +43,10 @@ TEST_F(FullscreenCycle, FivePressesWalkTheModesAndReturnToTheWindow) {
     } walk[] = {{1, 0}, {1, 1}, {2, 0}, {2, 1}, {0, 1}};
     for (const auto& step : walk) {
         window_state.redraw_requested = 0;
+        force_full_frame = 0;
         toggle_fullscreen_key();
         EXPECT_EQ(window_state.redraw_requested.load(), 1);
+        EXPECT_EQ(force_full_frame.load(), 1) << "the next frame of a pixel page is made";
         apply_request();
         EXPECT_EQ(window_state.fullscreen_mode.load(), step.mode);
         EXPECT_EQ(window_state.fullscreen_smooth.load(), step.smooth);

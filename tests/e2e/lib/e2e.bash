@@ -98,3 +98,25 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$PROGRAM_PID/stat"; }
 
 # focus_window <id>: gives the window the keyboard, as a click on it would.
 focus_window() { xdotool windowfocus --sync "$1"; }
+
+# window_pixels <id> <file>: the window's client area as raw 8-bit RGB.
+window_pixels() { import -window "$1" -depth 8 "rgb:$2"; }
+
+# frame_pixels <dump> <width> <height> <file>: a frame dumped by the probe (0xAARRGGBB words, so
+# blue, green, red, alpha in memory) as raw 8-bit RGB.
+frame_pixels() { convert -size "${2}x${3}" -depth 8 "bgra:$1" -alpha off "rgb:$4"; }
+
+# window_shows_frame <id> <dump>: the window's client area equals the dumped 640 x 400 frame, pixel
+# for pixel.
+window_shows_frame() {
+  frame_pixels "$2" 640 400 "$WORK/frame.rgb"
+  window_pixels "$1" "$WORK/window.rgb"
+  cmp -s "$WORK/frame.rgb" "$WORK/window.rgb"
+}
+
+# window_size <id>: prints "width x height" of the window's client area.
+window_size() {
+  local geometry
+  geometry=$(xwininfo -id "$1")
+  echo "$(awk '/^ *Width:/ {print $2}' <<<"$geometry") x $(awk '/^ *Height:/ {print $2}' <<<"$geometry")"
+}
