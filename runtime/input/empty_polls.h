@@ -2,7 +2,7 @@
 // INKEY$ called again and again with nothing in between is a program waiting for a key. A yield
 // returns at once when no other thread wants the processor, so such a loop would keep a core busy
 // for as long as the player reads; once a run of empty polls has followed each other closely, each
-// further empty poll waits instead, until the next key press or a millisecond. A loop that does
+// further empty poll waits instead, until the next key press or 2 ms. A loop that does
 // work between its polls leaves gaps that end the run, and it keeps its full speed.
 #include <cstdint>
 

@@ -35,7 +35,7 @@ uint64_t real_now_ns() {
 RtString* inkey() {
     if (error_pending()) return string_new(0, true);
     if (inkey_polls.run.poll_starts(real_now_ns())) {
-        wait_for_key_press(inkey_polls.presses_seen, std::chrono::milliseconds(1));
+        wait_for_key_press(inkey_polls.presses_seen, std::chrono::milliseconds(2));
     } else {
         sleep_ms(0);
     }
