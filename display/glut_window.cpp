@@ -14,6 +14,7 @@
 #include "display/x11_close_request.h"
 #include "display/x11_connection.h"
 #include "display/x11_exposures.h"
+#include "display/x11_keyboard_state.h"
 #include "display/x11_window_identity.h"
 #include "display/x11_window_input.h"
 #include "runtime/core/lifecycle.h"
@@ -32,6 +33,8 @@ std::string initial_title() {
 }
 
 }  // namespace
+
+GlutWindow::GlutWindow() { install_keyboard_state(); }
 
 void GlutWindow::run(int argc, char** argv) {
     prepare_x11();

@@ -18,6 +18,7 @@
 #include "runtime/core/startup.h"
 #include "runtime/core/statement.h"
 #include "runtime/core/time_source.h"
+#include "runtime/input/key_readers.h"
 
 namespace {
 
@@ -153,6 +154,25 @@ void clock_corner() {
     }
 }
 
+// Says whether Caps Lock and Num Lock were held when the program started, then what _KEYHIT and
+// INKEY$ return as keys arrive: "hit" and the event, "inkey" and the bytes.
+void keys() {
+    LINE(49, std::printf("keydown caps=%d num=%d\n", rt::keydown(100301), rt::keydown(100300)));
+    LINE(50, say("started"));
+    for (;;) {
+        LINE(51, if (const int32_t hit = rt::keyhit()) std::printf("hit %d\n", hit));
+        LINE(52, {
+            const rt::RtString* key = rt::inkey();
+            if (key->length > 0) {
+                std::printf("inkey");
+                for (int32_t i = 0; i < key->length; ++i) std::printf(" %d", key->data[i]);
+                std::printf("\n");
+            }
+            std::fflush(stdout);
+        });
+    }
+}
+
 rt::MainRoutine routine(std::string_view mode) {
     if (mode == "error9") return error_at_line_123;
     if (mode == "error257") return out_of_memory;
@@ -162,6 +182,7 @@ rt::MainRoutine routine(std::string_view mode) {
     if (mode == "colour_page") return colour_page;
     if (mode == "display_change") return display_change;
     if (mode == "clock_corner") return clock_corner;
+    if (mode == "keys") return keys;
     return idle;
 }
 
