@@ -10,6 +10,7 @@
 #include "display/window_state/redisplay_interval.h"
 #include "display/window_state/window_policy.h"
 #include "display/window_state/window_state.h"
+#include "display/x11_window_placement.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/shared_flags.h"
 
@@ -75,6 +76,29 @@ Damage update_screen_texture(const DisplayFrame* shown, const DisplayFrame& newe
     return Damage::whole();
 }
 
+// Without a window manager the toolkit's full screen moves the window by the offset a frame would
+// have had, which puts it off the screen's corner, and leaving it keeps that place: here the
+// window goes to the corner and back to where it was.
+struct UnframedPlace {
+    bool saved = false;
+    int x = 0, y = 0;
+};
+UnframedPlace unframed_place;
+
+void enter_fullscreen() {
+    Display* display = glXGetCurrentDisplay();
+    const bool framed = window_is_framed(display, glXGetCurrentDrawable());
+    if (!framed) unframed_place = {true, glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y)};
+    glutFullScreen();
+    if (!framed) glutPositionWindow(0, 0);
+}
+
+void leave_fullscreen() {
+    if (!unframed_place.saved) return;
+    glutPositionWindow(unframed_place.x, unframed_place.y);
+    unframed_place.saved = false;
+}
+
 // The window policy with the window's shared fields; its toolkit actions are done here.
 void run_window_policy(int32_t sw, int32_t sh) {
     WindowState& w = window_state;
@@ -93,7 +117,8 @@ void run_window_policy(int32_t sw, int32_t sh) {
     int32_t taken = request;
     if (actions.request_taken) w.fullscreen_request.compare_exchange_strong(taken, fullscreen_none);
     if (actions.resize) glutReshapeWindow(actions.width, actions.height);
-    if (actions.enter_fullscreen) glutFullScreen();
+    if (actions.enter_fullscreen) enter_fullscreen();
+    if (request == fullscreen_off && actions.request_taken && actions.resize) leave_fullscreen();
     if (actions.redisplay) glutPostRedisplay();
 }
 
@@ -135,6 +160,7 @@ bool same_destination(const Destination& a, const Destination& b) {
 
 void draw_and_show(const Damage& change, bool whole) {
     const int32_t ww = gl.draw_area_width, wh = gl.draw_area_height;
+    presenter.buffers.before_draw();
     Damage needed = whole ? Damage::whole() : presenter.buffers.needed(change);
     PixelRect rects[Damage::max_rects];
     int count = 0;

@@ -18,19 +18,20 @@ void WindowBuffers::init(Display* display, GLXDrawable drawable) {
     }
 }
 
-Damage WindowBuffers::needed(const Damage& change) {
+void WindowBuffers::before_draw() {
+    if (method_ != ShowMethod::copy_rects || buffer_width_ != 0) return;
+    // The driver takes the window's size at this draw, the first since the last swap.
+    Window root;
+    int x, y;
+    unsigned int width = 0, height = 0, border, depth;
+    XGetGeometry(display_, drawable_, &root, &x, &y, &width, &height, &border, &depth);
+    buffer_width_ = static_cast<int32_t>(width);
+    buffer_height_ = static_cast<int32_t>(height);
+}
+
+Damage WindowBuffers::needed(const Damage& change) const {
     switch (method_) {
-        case ShowMethod::copy_rects:
-            if (buffer_width_ == 0) {
-                // The driver takes the window's size at this draw, the first since the last swap.
-                Window root;
-                int x, y;
-                unsigned int width = 0, height = 0, border, depth;
-                XGetGeometry(display_, drawable_, &root, &x, &y, &width, &height, &border, &depth);
-                buffer_width_ = static_cast<int32_t>(width);
-                buffer_height_ = static_cast<int32_t>(height);
-            }
-            return history_.needed(1, change);
+        case ShowMethod::copy_rects: return history_.needed(1, change);
         case ShowMethod::swap_by_age: {
             unsigned int age = 0;
             glXQueryDrawable(display_, drawable_, GLX_BACK_BUFFER_AGE_EXT, &age);

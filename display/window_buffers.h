@@ -21,9 +21,11 @@ public:
     ShowMethod method() const { return method_; }
     // The window's size changed: the driver sizes its buffers anew only at a swap.
     void reshaped() { swap_due_ = true; }
-    // Before drawing: what the back buffer must be brought up to date with, given the frame's
-    // changes since the last picture shown; the whole picture when its content is not known.
-    Damage needed(const Damage& change);
+    // Before each draw.
+    void before_draw();
+    // What the back buffer must be brought up to date with, given the frame's changes since the
+    // last picture shown; the whole picture when its content is not known.
+    Damage needed(const Damage& change) const;
     // Shows the picture just drawn: the window rectangles drawn (top row 0), or all of it, and
     // records what changed for the buffers to come. False when the picture went out whole by a
     // swap that also resized the buffers: then it must be drawn once more.

@@ -10,6 +10,8 @@
 #include "display/frames/display_frame.h"
 #include "display/frames/produce_frame.h"
 #include "display/glut_window.h"
+#include "display/window_state/window_state.h"
+#include "display/window_state/window_statements.h"
 #include "display/x11_message_box.h"
 #include "runtime/console/console_statements.h"
 #include "runtime/console/display_statements.h"
@@ -135,6 +137,31 @@ void display_change() {
     say("second shown");
 }
 
+// A still page of every colour, then the full-screen mode and smoothing each time they change.
+void fullscreen_watch() {
+    LINE(70, rt::display_statement());
+    for (int32_t colour = 0; colour < 128; ++colour) {
+        LINE(71, rt::color(colour % 16, colour / 16, 0, 3));
+        LINE(72, rt::PRINT("Ab#", rt::semicolon));
+    }
+    LINE(73, rt::display_statement());
+    dump_newest_frame();
+    int32_t shown_mode = 0, shown_smooth = 0;
+    std::printf("fullscreen %d smooth %d\n", shown_mode, shown_smooth);
+    std::fflush(stdout);
+    for (;;) {
+        const int32_t mode = display::fullscreen_function();
+        const int32_t smooth = display::window_state.fullscreen_smooth.load();
+        if (mode != shown_mode || smooth != shown_smooth) {
+            shown_mode = mode;
+            shown_smooth = smooth;
+            std::printf("fullscreen %d smooth %d\n", mode, smooth);
+            std::fflush(stdout);
+        }
+        LINE(74, rt::sleep_ms(5));
+    }
+}
+
 // A clock in the corner changing 30 times a second, the rest of the page still, as at the game's
 // prompt; frames by _DISPLAY.
 void clock_corner() {
@@ -182,6 +209,7 @@ rt::MainRoutine routine(std::string_view mode) {
     if (mode == "colour_page") return colour_page;
     if (mode == "display_change") return display_change;
     if (mode == "clock_corner") return clock_corner;
+    if (mode == "fullscreen_watch") return fullscreen_watch;
     if (mode == "keys") return keys;
     return idle;
 }
