@@ -289,10 +289,16 @@ void redisplay_timer(int /*value*/) {
     // Asking the toolkit for a redisplay that draws nothing still costs a context switch on the
     // drawable: ask only when there is something to draw (the toolkit asks by itself on exposes
     // and reshapes).
-    if (presentation_due()) glutPostRedisplay();
+    static uint32_t idle_ticks = 0;
+    if (presentation_due()) {
+        glutPostRedisplay();
+        idle_ticks = 0;
+    } else if (idle_ticks < redisplay_idle_ticks) {
+        ++idle_ticks;
+    }
     // Registered again for a whole interval rather than after a short sleep on this thread: every
     // wake-up of the idle window costs, and a sleep here would also hold up the event loop.
-    glutTimerFunc(redisplay_interval_ms(window_state.display_rate.load()), redisplay_timer, 0);
+    glutTimerFunc(redisplay_interval_ms(window_state.display_rate.load(), idle_ticks), redisplay_timer, 0);
 }
 
 void window_reshaped(int width, int height) {
