@@ -14,6 +14,7 @@
 #include "display/x11_close_request.h"
 #include "display/x11_connection.h"
 #include "display/x11_exposures.h"
+#include "display/x11_frame_wakeup.h"
 #include "display/x11_keyboard_state.h"
 #include "display/x11_window_identity.h"
 #include "display/x11_window_input.h"
@@ -58,6 +59,7 @@ void GlutWindow::run(int argc, char** argv) {
     set_window_process(toolkit_display, window);
     intercept_close_request(toolkit_display, window);
     watch_exposures(toolkit_display, window);
+    start_frame_wakeups(window);
     // Before the input thread starts, which reads the hook.
     rt::window_hooks.toggle_fullscreen_key = toggle_fullscreen_key;
     start_window_input(window);

@@ -20,7 +20,8 @@ Window game_window = None;
 // Runs with the connection locked while Xlib converts the event: no Xlib call here.
 Bool convert_expose(Display* display, XEvent* event, xEvent* wire) {
     const Bool keep = toolkit_conversion(display, event, wire);
-    if (keep && event->xexpose.window == game_window) window_exposed.store(1);
+    // A sent Expose is the wake-up for a new frame: the window lost nothing.
+    if (keep && event->xexpose.window == game_window && !event->xexpose.send_event) window_exposed.store(1);
     return keep;
 }
 

@@ -1,17 +1,22 @@
 // The whole runtime in its window around small main routines of its own, chosen by the PROBE_MODE
 // environment variable (the arguments are left to COMMAND$). Each routine says what it reaches on
 // stdout, so that the end-to-end scripts can follow it from outside.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "display/frames/display_frame.h"
 #include "display/frames/produce_frame.h"
 #include "display/glut_window.h"
+#include "display/x11_frame_wakeup.h"
 #include "display/window_state/window_state.h"
 #include "display/window_state/window_statements.h"
+#include "display/x11_connection.h"
 #include "display/x11_message_box.h"
 #include "runtime/console/console_statements.h"
 #include "runtime/console/display_statements.h"
@@ -162,6 +167,53 @@ void fullscreen_watch() {
     }
 }
 
+// How long a changed cell takes to reach the screen with automatic display: the cell's character
+// changes, and the window's pixels of that cell are read back from the X server every millisecond
+// until they change. The window's id comes in the file named by PROBE_WINDOW_ID.
+void cell_latency() {
+    say("started");
+    const char* id_path = std::getenv("PROBE_WINDOW_ID");
+    unsigned long window = 0;
+    while (!window) {
+        LINE(80, rt::sleep_ms(50));
+        if (FILE* file = id_path ? std::fopen(id_path, "r") : nullptr) {
+            if (std::fscanf(file, "%lu", &window) != 1) window = 0;
+            std::fclose(file);
+        }
+    }
+    display::X11Connection connection;
+    Display* x = connection.display();
+    if (!x) std::abort();
+    const auto cell_pixels = [&] {
+        XImage* image = XGetImage(x, window, 0, 0, 8, 16, AllPlanes, ZPixmap);
+        std::string pixels;
+        if (image) {
+            for (int y = 0; y < 16; ++y) {
+                for (int px = 0; px < 8; ++px) pixels += std::to_string(XGetPixel(image, px, y)) + ",";
+            }
+            XDestroyImage(image);
+        }
+        return pixels;
+    };
+    LINE(81, rt::sleep_ms(500));
+    uint32_t total_ms = 0, worst_ms = 0, best_ms = ~0u;
+    constexpr int trials = 40;
+    for (int trial = 0; trial < trials; ++trial) {
+        LINE(82, rt::sleep_ms(static_cast<uint32_t>(trial * 7 % 50)));
+        const std::string before = cell_pixels();
+        LINE(83, rt::locate(1, 1, 0, 0, 0, 3));
+        const uint32_t changed_ms = rt::clock_ms();
+        LINE(84, rt::PRINT(trial % 2 ? "X" : "O", rt::semicolon));
+        while (cell_pixels() == before) LINE(85, rt::sleep_ms(1));
+        const uint32_t elapsed_ms = rt::clock_ms() - changed_ms;
+        total_ms += elapsed_ms;
+        worst_ms = elapsed_ms > worst_ms ? elapsed_ms : worst_ms;
+        best_ms = elapsed_ms < best_ms ? elapsed_ms : best_ms;
+    }
+    std::printf("latency over %d changes: best %u ms, mean %u ms, worst %u ms\n", trials, best_ms, total_ms / trials, worst_ms);
+    std::fflush(stdout);
+}
+
 // A clock in the corner changing 30 times a second, the rest of the page still, as at the game's
 // prompt; frames by _DISPLAY.
 void clock_corner() {
@@ -210,6 +262,7 @@ rt::MainRoutine routine(std::string_view mode) {
     if (mode == "display_change") return display_change;
     if (mode == "clock_corner") return clock_corner;
     if (mode == "fullscreen_watch") return fullscreen_watch;
+    if (mode == "cell_latency") return cell_latency;
     if (mode == "keys") return keys;
     return idle;
 }
@@ -221,5 +274,6 @@ int main(int argc, char** argv) {
     const char* mode = std::getenv("PROBE_MODE");
     display::GlutWindow window;
     display::install_frame_production();
+    display::wake_window_on_new_frames();
     rt::runtime_main(argc, argv, routine(mode ? mode : ""), &window);
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Wakes the window's event loop as soon as a new frame is ready, instead of leaving it to the next
+// redisplay tick: a changed cell reaches the screen sooner and an idle window can tick slowly.
+#include <X11/Xlib.h>
+
+namespace display {
+
+// Wraps the frame production hook so that each call that leaves a new frame ready sends the
+// window a synthetic Expose (on a connection of its own), which the toolkit answers with a
+// redisplay. Call after frame production is installed and before the runtime's threads start.
+void wake_window_on_new_frames();
+
+// Main thread, once the window exists: from now on the wake-ups go to it.
+void start_frame_wakeups(Window window);
+
+}  // namespace display
