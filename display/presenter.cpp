@@ -189,6 +189,7 @@ void draw_and_show(const Damage& change, bool whole) {
     }
     if (!presenter.buffers.show(change, rects, count, needed.whole_picture(), ww, wh)) {
         window_state.redraw_requested.store(1);
+        glutPostRedisplay();
     }
 }
 

@@ -22,7 +22,9 @@ void apply_window_requests() {
         if (visibility == 1) glutShowWindow();
         if (visibility == 2) glutHideWindow();
     }
+    bool moved = false;
     if (r.move_pending.exchange(0)) {
+        moved = true;
         int32_t x, y;
         bool middle;
         {
@@ -37,8 +39,10 @@ void apply_window_requests() {
         }
         glutPositionWindow(x, y);
     }
+    // The toolkit moves the window at the end of this turn of its loop: a position asked for
+    // together with a move is answered at the next tick.
     const uint32_t asked = r.position_asked.load();
-    if (r.position_answered.load() != asked) {
+    if (!moved && r.position_answered.load() != asked) {
         const int border = glutGet(GLUT_WINDOW_BORDER_WIDTH);
         r.screen_x.store(glutGet(GLUT_WINDOW_X) - border);
         r.screen_y.store(glutGet(GLUT_WINDOW_Y) - border - glutGet(GLUT_WINDOW_HEADER_HEIGHT));

@@ -214,6 +214,47 @@ void cell_latency() {
     std::fflush(stdout);
 }
 
+// The window statements, step by step as the script asks for them: step n begins once the file
+// named by PROBE_STEPS holds n bytes.
+void window_statements() {
+    long steps = 0;
+    const auto next_step = [&] {
+        ++steps;
+        for (;;) {
+            long size = 0;
+            if (FILE* file = std::fopen(std::getenv("PROBE_STEPS"), "r")) {
+                std::fseek(file, 0, SEEK_END);
+                size = std::ftell(file);
+                std::fclose(file);
+            }
+            if (size >= steps) return;
+            LINE(96, rt::sleep_ms(20));
+        }
+    };
+    LINE(90, display::title(*rt::StringValue("Case File").descriptor()));
+    LINE(91, display::screen_move(100, 50, 0, 3));
+    std::printf("screen %d %d\n", display::screen_x(), display::screen_y());
+    std::fflush(stdout);
+    next_step();
+    LINE(92, display::screen_hide());
+    std::printf("hidden %d\n", display::screen_hidden_function());
+    std::fflush(stdout);
+    next_step();
+    LINE(93, display::screen_show());
+    std::printf("shown %d\n", display::screen_hidden_function());
+    std::fflush(stdout);
+    next_step();
+    LINE(94, display::resize(1, 1));
+    say("resizable");
+    next_step();
+    std::printf("resize %d %dx%d scaled %dx%d\n", display::resize_function(), display::resize_width(),
+                display::resize_height(), display::scaled_width(), display::scaled_height());
+    std::fflush(stdout);
+    LINE(95, display::screen_move(0, 0, 1, 0));
+    std::printf("middle %d %d\n", display::screen_x(), display::screen_y());
+    std::fflush(stdout);
+}
+
 // A clock in the corner changing 30 times a second, the rest of the page still, as at the game's
 // prompt; frames by _DISPLAY.
 void clock_corner() {
@@ -263,6 +304,7 @@ rt::MainRoutine routine(std::string_view mode) {
     if (mode == "clock_corner") return clock_corner;
     if (mode == "fullscreen_watch") return fullscreen_watch;
     if (mode == "cell_latency") return cell_latency;
+    if (mode == "window_statements") return window_statements;
     if (mode == "keys") return keys;
     return idle;
 }
