@@ -255,6 +255,14 @@ void window_statements() {
     std::fflush(stdout);
 }
 
+// A page with the cursor blinking in its corner, frames by the display thread.
+void blinking_cursor() {
+    LINE(100, rt::PRINT("The cursor blinks"));
+    LINE(101, rt::locate(1, 1, 1, 0, 7, 31));
+    say("started");
+    for (;;) LINE(102, rt::sleep_ms(20));
+}
+
 // A clock in the corner changing 30 times a second, the rest of the page still, as at the game's
 // prompt; frames by _DISPLAY.
 void clock_corner() {
@@ -305,6 +313,7 @@ rt::MainRoutine routine(std::string_view mode) {
     if (mode == "fullscreen_watch") return fullscreen_watch;
     if (mode == "cell_latency") return cell_latency;
     if (mode == "window_statements") return window_statements;
+    if (mode == "blinking_cursor") return blinking_cursor;
     if (mode == "keys") return keys;
     return idle;
 }
