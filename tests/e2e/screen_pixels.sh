@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window shows the newest frame exactly: a page with every colour on every background and the
-# cursor, made by _DISPLAY, and the same after the user drags the window to another size and it
-# springs back to 640 x 400.
+# cursor, made by _DISPLAY, and the same after the window is made larger, tiny or huge and springs
+# back to 640 x 400 each time.
 source "$(dirname "$0")/lib/e2e.bash"
 
 PROBE_MODE=colour_page PROBE_DUMP=$WORK/frame.raw start_program "$PROBE"
@@ -10,11 +10,14 @@ wait_for_output "^displayed"
 sleep 0.3
 window_shows_frame "$window" "$WORK/frame.raw" || fail "the window does not show the newest frame"
 
-xdotool windowsize "$window" 900 700
-deadline=$((SECONDS + WAIT_S))
-until [[ "$(window_size "$window")" == "640 x 400" ]]; do
-  ((SECONDS < deadline)) || fail "the window stayed $(window_size "$window") after a resize"
-  sleep 0.1
+for size in "900 700" "1 1" "5000 4000" "640 1"; do
+  xdotool windowsize "$window" $size
+  sleep 0.2
+  deadline=$((SECONDS + WAIT_S))
+  until [[ "$(window_size "$window")" == "640 x 400" ]]; do
+    ((SECONDS < deadline)) || fail "the window stayed $(window_size "$window") after a resize to $size"
+    sleep 0.1
+  done
 done
 sleep 0.3
 window_shows_frame "$window" "$WORK/frame.raw" || fail "after the resize the window does not show the frame"
