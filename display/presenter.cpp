@@ -8,6 +8,7 @@
 #include "display/hardware_images.h"
 #include "display/window_requests_apply.h"
 #include "display/window_state/redisplay_interval.h"
+#include "display/window_state/slot_claims.h"
 #include "display/window_state/window_policy.h"
 #include "display/window_state/window_state.h"
 #include "display/x11_window_placement.h"
@@ -17,42 +18,6 @@
 namespace display {
 
 namespace {
-
-// The slot the presenter shows (the last match), or none.
-DisplayFrame* shown_slot() {
-    DisplayFrame* shown = nullptr;
-    for (DisplayFrame& slot : frame_slots.slots) {
-        if (slot.state.load(std::memory_order_acquire) == frame_on_screen) shown = &slot;
-    }
-    return shown;
-}
-
-// The newest ready frame newer than `than`, claimed for the screen; none when there is none or
-// the producer took it back meanwhile.
-DisplayFrame* claim_newest_ready(int64_t than) {
-    DisplayFrame* newest = nullptr;
-    int64_t newest_number = than;
-    for (DisplayFrame& slot : frame_slots.slots) {
-        if (slot.state.load(std::memory_order_acquire) != frame_ready) continue;
-        const int64_t number = slot.number.load(std::memory_order_relaxed);
-        if (number > newest_number) newest = &slot, newest_number = number;
-    }
-    if (!newest) return nullptr;
-    int32_t expected = frame_ready;
-    return newest->state.compare_exchange_strong(expected, frame_on_screen, std::memory_order_acq_rel) ? newest : nullptr;
-}
-
-// Frees the slots older than the one now on screen, each only if it is still ready or on screen.
-void free_older_slots(const DisplayFrame& newest) {
-    const int64_t number = newest.number.load(std::memory_order_relaxed);
-    for (DisplayFrame& slot : frame_slots.slots) {
-        if (&slot == &newest) continue;
-        int32_t state = slot.state.load(std::memory_order_acquire);
-        if (state != frame_ready && state != frame_on_screen) continue;
-        if (slot.number.load(std::memory_order_relaxed) >= number) continue;
-        slot.state.compare_exchange_strong(state, frame_free, std::memory_order_acq_rel);
-    }
-}
 
 bool same_size(const DisplayFrame& a, const DisplayFrame& b) { return a.width == b.width && a.height == b.height; }
 
@@ -195,21 +160,12 @@ void draw_and_show(const Damage& change, bool whole) {
 
 // Cheap enough for every timer tick: a scan of the three slot states and a few flags.
 bool presentation_due() {
-    const DisplayFrame* shown = nullptr;
-    for (const DisplayFrame& slot : frame_slots.slots) {
-        if (slot.state.load(std::memory_order_acquire) == frame_on_screen) shown = &slot;
-    }
-    const int64_t shown_number = shown ? shown->number.load(std::memory_order_relaxed) : 0;
-    for (const DisplayFrame& slot : frame_slots.slots) {
-        if (slot.state.load(std::memory_order_acquire) == frame_ready &&
-            slot.number.load(std::memory_order_relaxed) > shown_number) {
-            return true;
-        }
-    }
+    if (newer_frame_ready(frame_slots)) return true;
     // Without a frame on screen there is nothing to draw again.
-    return shown && (window_state.window_changed || window_state.fullscreen_request.load() != fullscreen_none ||
-                     window_state.redraw_requested.load() || window_exposed.load() ||
-                     (presenter.held_back && !(rt::flags.suspend_state.load() & 1)));
+    return shown_slot(frame_slots) &&
+           (window_state.window_changed || window_state.fullscreen_request.load() != fullscreen_none ||
+            window_state.redraw_requested.load() || window_exposed.load() ||
+            (presenter.held_back && !(rt::flags.suspend_state.load() & 1)));
 }
 
 }  // namespace
@@ -219,15 +175,15 @@ void present_frame() {
     if (p.presenting) return;
     p.presenting = 1;
 
-    DisplayFrame* shown = shown_slot();
+    DisplayFrame* shown = shown_slot(frame_slots);
     const int64_t shown_number = shown ? shown->number.load(std::memory_order_relaxed) : 0;
-    DisplayFrame* newest = claim_newest_ready(shown_number);
+    DisplayFrame* newest = claim_newest_ready(frame_slots, shown_number);
     const bool fresh = newest != nullptr;
     Damage change = Damage::whole();
     if (fresh) {
         // Compared with the frame on screen before that one is let go.
         change = update_screen_texture(shown, *newest);
-        free_older_slots(*newest);
+        free_older_slots(frame_slots, *newest);
     } else {
         newest = shown;
     }

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "display/frames/display_frame.h"
+#include "display/window_state/slot_claims.h"
 #include "display/x11_connection.h"
 #include "runtime/core/threads.h"
 
@@ -17,18 +18,10 @@ void (*produce_next)() = nullptr;
 std::atomic<X11Connection*> wakeup_connection{nullptr};
 std::atomic<Window> wakeup_window{None};
 
-bool new_frame_ready() {
-    const int64_t published = frame_slots.last_published_frame.load();
-    for (const DisplayFrame& slot : frame_slots.slots) {
-        if (slot.state.load() == frame_ready && slot.number.load() == published) return true;
-    }
-    return false;
-}
-
 void produce_and_wake() {
     produce_next();
     X11Connection* connection = wakeup_connection.load();
-    if (!connection || !new_frame_ready()) return;
+    if (!connection || !newer_frame_ready(frame_slots)) return;
     XEvent event{};
     event.xexpose.type = Expose;
     event.xexpose.window = wakeup_window.load();
