@@ -16,6 +16,7 @@
 #include "runtime/core/shared_flags.h"
 #include "runtime/core/threads.h"
 #include "runtime/core/time_source.h"
+#include "runtime/input/lock_keys.h"
 #include "runtime/strings/string_storage.h"
 
 extern char** environ;
@@ -85,6 +86,7 @@ void runtime_init(int argc, char** argv) {
     process.argc = argc;
     process.argv = argv;
     take_start_instant();
+    read_start_keyboard_state();
     emulated_memory.set_word(EmulatedMemory::key_buffer_head, 0x001E);
     emulated_memory.set_word(EmulatedMemory::key_buffer_tail, 0x001E);
     create_default_screen();
