@@ -13,6 +13,7 @@
 #include "runtime/core/event_traps.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/process_environment.h"
+#include "runtime/core/program_end.h"
 #include "runtime/core/shared_flags.h"
 #include "runtime/core/threads.h"
 #include "runtime/core/time_source.h"
@@ -67,8 +68,8 @@ void take_start_instant() {
 void program_thread_entry() {
     install_floating_point_handling();
     if (program_main) program_main();
-    // A main routine that returns without END leaves the window open: the thread parks.
-    park_program_thread();
+    // The code after the main routine's last statement is one more END.
+    program_end();
 }
 
 }  // namespace

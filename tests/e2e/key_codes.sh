@@ -71,8 +71,17 @@ expect_keys "the key after Pause" "-100019 -120" ""
 xdotool key b
 expect_keys "the next key" "98 -98" "98"
 
+# Alt+Enter switches the window (which may cost it the keyboard for a moment): only its type-ahead
+# and its press of Enter are certain to be absent.
 xdotool keydown alt key Return keyup alt
-expect_keys "Alt+Enter" "100308 -13 -100308" ""
+deadline=$((SECONDS + 5))
+until [[ " $(new_hits) " == *" -100308 "* ]]; do
+  ((SECONDS < deadline)) || fail "Alt+Enter: _KEYHIT [$(new_hits)], no release of Alt"
+  sleep 0.1
+done
+sleep 0.3
+[[ " $(new_hits) " != *" 13 "* && -z "$(new_inkeys)" ]] || fail "Alt+Enter typed Enter: [$(new_hits)] [$(new_inkeys)]"
+echo "Alt+Enter: _KEYHIT [$(new_hits)] INKEY\$ []"
 
 focus_window "$window"
 xdotool key ctrl+Pause

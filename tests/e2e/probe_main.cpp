@@ -13,10 +13,10 @@
 #include "display/frames/display_frame.h"
 #include "display/frames/produce_frame.h"
 #include "display/glut_window.h"
-#include "display/x11_frame_wakeup.h"
 #include "display/window_state/window_state.h"
 #include "display/window_state/window_statements.h"
 #include "display/x11_connection.h"
+#include "display/x11_frame_wakeup.h"
 #include "display/x11_message_box.h"
 #include "runtime/console/console_statements.h"
 #include "runtime/console/display_statements.h"
@@ -26,6 +26,9 @@
 #include "runtime/core/statement.h"
 #include "runtime/core/time_source.h"
 #include "runtime/input/key_readers.h"
+#include "runtime/input/timing.h"
+#include "runtime/strings/basic_strings.h"
+#include "runtime/strings/routine_frame.h"
 
 namespace {
 
@@ -85,6 +88,12 @@ void places() {
 
 void idle() { say("started"); }
 
+// Keeps the page as it is until the window is closed (a main routine that returns ends in END,
+// which writes on the page).
+[[noreturn]] void stay() {
+    for (;;) LINE(39, rt::sleep_ms(20));
+}
+
 // Writes the pixels of the newest frame (0xAARRGGBB, rows top first) to the file named by
 // PROBE_DUMP. Only while the program makes the frames itself: no other thread writes a slot then.
 void dump_newest_frame() {
@@ -121,6 +130,7 @@ void colour_page() {
     LINE(46, rt::display_statement());
     dump_newest_frame();
     say("displayed");
+    stay();
 }
 
 // One _DISPLAY shows a whole change of the screen, however long the program takes to make it.
@@ -140,6 +150,7 @@ void display_change() {
     LINE(58, rt::display_statement());
     dump_newest_frame();
     say("second shown");
+    stay();
 }
 
 // A still page of every colour, then the full-screen mode and smoothing each time they change.
@@ -212,6 +223,7 @@ void cell_latency() {
     }
     std::printf("latency over %d changes: best %u ms, mean %u ms, worst %u ms\n", trials, best_ms, total_ms / trials, worst_ms);
     std::fflush(stdout);
+    stay();
 }
 
 // The window statements, step by step as the script asks for them: step n begins once the file
@@ -253,6 +265,7 @@ void window_statements() {
     LINE(95, display::screen_move(0, 0, 1, 0));
     std::printf("middle %d %d\n", display::screen_x(), display::screen_y());
     std::fflush(stdout);
+    stay();
 }
 
 // A page with the cursor blinking in its corner, frames by the display thread.
@@ -260,7 +273,7 @@ void blinking_cursor() {
     LINE(100, rt::PRINT("The cursor blinks"));
     LINE(101, rt::locate(1, 1, 1, 0, 7, 31));
     say("started");
-    for (;;) LINE(102, rt::sleep_ms(20));
+    stay();
 }
 
 // A clock in the corner changing 30 times a second, the rest of the page still, as at the game's
@@ -285,11 +298,11 @@ void clock_corner() {
 // Says whether Caps Lock and Num Lock were held when the program started, then what _KEYHIT and
 // INKEY$ return as keys arrive: "hit" and the event, "inkey" and the bytes.
 void keys() {
-    LINE(49, std::printf("keydown caps=%d num=%d\n", rt::keydown(100301), rt::keydown(100300)));
-    LINE(50, say("started"));
+    LINE(60, std::printf("keydown caps=%d num=%d\n", rt::keydown(100301), rt::keydown(100300)));
+    LINE(61, say("started"));
     for (;;) {
-        LINE(51, if (const int32_t hit = rt::keyhit()) std::printf("hit %d\n", hit));
-        LINE(52, {
+        LINE(62, if (const int32_t hit = rt::keyhit()) std::printf("hit %d\n", hit));
+        LINE(63, {
             const rt::RtString* key = rt::inkey();
             if (key->length > 0) {
                 std::printf("inkey");
@@ -299,6 +312,34 @@ void keys() {
             std::fflush(stdout);
         });
     }
+}
+
+// Waits for keys the way the game does, INKEY$ again and again, and names the bytes of each.
+void inkey_wait() {
+    rt::RoutineFrame frame;
+    rt::StringVariable key;
+    LINE(40, say("started"));
+    for (;;) {
+        do {
+            LINE(41, key = rt::StringValue(rt::inkey()));
+        } while (CONDITION(42, key == ""));
+        LINE(43, std::printf("INKEY$ %d %d\n", rt::ASC(key), rt::LEN(key) == 2 ? rt::ASC(key, 2) : -1));
+        LINE(44, std::fflush(stdout));
+    }
+}
+
+// Fills rows 1 to 24, waits for a key press without reading it (SLEEP), then lets the main
+// routine end, which ends the program through END with that key still unread.
+void end_after_sleep() {
+    char text[16];
+    for (int row = 1; row < 24; ++row) {
+        std::snprintf(text, sizeof text, "row %d", row);
+        LINE(50, rt::PRINT(rt::TEXT(text)));
+    }
+    LINE(50, rt::PRINT(rt::TEXT("row 24"), rt::semicolon));
+    LINE(51, say("waiting"));
+    LINE(52, rt::sleep_statement(0, 0));
+    LINE(53, say("ending"));
 }
 
 rt::MainRoutine routine(std::string_view mode) {
@@ -315,6 +356,8 @@ rt::MainRoutine routine(std::string_view mode) {
     if (mode == "window_statements") return window_statements;
     if (mode == "blinking_cursor") return blinking_cursor;
     if (mode == "keys") return keys;
+    if (mode == "inkey_wait") return inkey_wait;
+    if (mode == "end_after_sleep") return end_after_sleep;
     return idle;
 }
 

@@ -197,6 +197,13 @@ TEST_F(ConsoleStatements, CursorVisibilityAndShapeApplyToEveryPage) {
     EXPECT_EQ(page_record(3).cursor_end, 7);
 }
 
+TEST_F(ConsoleStatements, CursorLinesGoUpTo31) {
+    rt::locate(0, 0, 0, 31, 31, 8 | 16);
+    EXPECT_EQ(take_error(), 0u);
+    EXPECT_EQ(page().cursor_start, 31);
+    EXPECT_EQ(page().cursor_end, 31);
+}
+
 TEST_F(ConsoleStatements, ViewPrintSetsTheRegionAndHomesTheCursor) {
     at(10, 10);
     rt::view_print(5, 20, 1);

@@ -141,6 +141,19 @@ TEST_F(PrintEngine, AViewPrintRegionScrollsAloneAndAWholePageRegionScrollsRow25)
     expect_cursor(25, 1);
 }
 
+TEST_F(PrintEngine, AOneRowRegionScrollsWithinItself) {
+    std::vector<std::string> model = fill_rows_with_letters();
+    rt::view_print(10, 10, 1);
+    ASSERT_EQ(take_error(), 0u);
+    print("abc");
+    model[9].replace(0, 3, "abc");
+    EXPECT_EQ(screen_rows(), model);
+    print("", 1);
+    model[9] = std::string(80, ' ');
+    EXPECT_EQ(screen_rows(), model);
+    expect_cursor(10, 1);
+}
+
 TEST_F(PrintEngine, GlyphsTakeTheAttributeOfTheCurrentColours) {
     struct Case {
         int32_t fg, bg;
@@ -307,6 +320,16 @@ TEST_F(PrintEngine, CommasMoveToTheFourteenColumnZones) {
         rt::print_comma();
         EXPECT_EQ(page().cursor_col, to) << from;
         EXPECT_EQ(page().cursor_row, 2) << from;
+        EXPECT_EQ(page().wrap_pending, 0) << from;
+    }
+}
+
+TEST_F(PrintEngine, OnAPage42ColumnsWideTheZoneAtColumn29IsTheLastThatFits) {
+    rt::width(0, 42, 0, 1);
+    for (auto [from, to] : {std::pair{16, 29}, {30, 42}}) {
+        at(2, from);
+        rt::print_comma();
+        EXPECT_EQ(page().cursor_col, to) << from;
         EXPECT_EQ(page().wrap_pending, 0) << from;
     }
 }

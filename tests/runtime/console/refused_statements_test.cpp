@@ -183,6 +183,8 @@ TEST_F(ImageHandles, PcopyBetweenImagesOfDifferentSizesIsRefusedBeforeAPageIsMad
         EXPECT_EQ(take_error(), 5u) << columns << "x" << rows;
         rt::pcopy(11, handle);  // page 11 does not exist yet and must not be made
         EXPECT_EQ(take_error(), 5u);
+        rt::pcopy(handle, 12);  // nor page 12 as the destination
+        EXPECT_EQ(take_error(), 5u);
         EXPECT_EQ(ConsoleSnapshot::take().difference(before), "") << columns << "x" << rows;
     }
 }

@@ -9,8 +9,11 @@ TEST(ErrorMessages, DialogMessagesComeFromTheTableAndEverythingElseIsUnprintable
         uint32_t number;
         const char* message;
     } cases[] = {
-        {1, "NEXT without FOR"},       {5, "Illegal function call"},
-        {9, "Subscript out of range"}, {11, "Unprintable error"},
+        {1, "NEXT without FOR"},       {3, "RETURN without GOSUB"},
+        {5, "Illegal function call"},  {6, "Overflow"},
+        {7, "Out of memory"},          {9, "Subscript out of range"},
+        {11, "Unprintable error"},     {13, "Type mismatch"},
+        {14, "Out of string space"},   {51, "Internal error"},
         {15, "Unprintable error"},     {0, "Unprintable error"},
         {73, "Feature unavailable"},   {76, "Path not found"},
         {77, "Unprintable error"},     {257, "Unprintable error"},

@@ -2,10 +2,13 @@
 // and how Pause and the shutdown hold the program thread.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "runtime/core/errors.h"
@@ -99,15 +102,26 @@ protected:
 char program_name[] = "marrowgate";
 char* arguments[] = {program_name, nullptr};
 
+// A child that should have ended but hangs somewhere is ended by the alarm's default action.
+constexpr unsigned child_limit_s = 10;
+
 [[noreturn]] void run_headless(rt::MainRoutine routine) {
+    alarm(child_limit_s);
     rt::runtime_main(1, arguments, routine, nullptr);
+}
+
+// A point the child must never reach: it says so and ends the child at once, since a main routine
+// that returned would park its thread in a process that nothing else ends.
+[[noreturn]] void child_went_on(const char* what) {
+    std::fputs(what, stderr);
+    std::_Exit(1);
 }
 
 TEST_F(ProcessEnd, AnsweringNoStopsTheProgramAndTheProcessExitsWithZero) {
     EXPECT_EXIT(run_headless([] {
                     rt::raise_error(9);
                     if (rt::flags.event_pending) rt::line_event(123);
-                    std::fputs("statement after the error ran\n", stderr);
+                    child_went_on("statement after the error ran\n");
                 }),
                 ::testing::ExitedWithCode(0),
                 "Unhandled Error #9: Line: 123 \\(in main module\\)\nSubscript out of range\nContinue\\?\n$");
@@ -117,7 +131,7 @@ TEST_F(ProcessEnd, OutOfMemoryEndsAtOnceEvenWithAnErrorPending) {
     EXPECT_EXIT(run_headless([] {
                     rt::raise_error(9);
                     rt::raise_error(257);
-                    std::fputs("returned from a fatal error\n", stderr);
+                    child_went_on("returned from a fatal error\n");
                 }),
                 ::testing::ExitedWithCode(0), "^Critical Error #1: Out of memory\n$");
 }
@@ -126,7 +140,7 @@ TEST_F(ProcessEnd, CriticalErrorsShowOkAndEndTheProcess) {
     EXPECT_EXIT(run_headless([] {
                     rt::raise_error(305);
                     rt::line_event(40);
-                    std::fputs("continued after a critical error\n", stderr);
+                    child_went_on("continued after a critical error\n");
                 }),
                 ::testing::ExitedWithCode(0), "^Critical Error #305: Line: 40 \\(in main module\\)\nSource memory has been freed\n$");
 }
@@ -134,7 +148,7 @@ TEST_F(ProcessEnd, CriticalErrorsShowOkAndEndTheProcess) {
 TEST_F(ProcessEnd, DivisionByZeroSignalIsFatal) {
     EXPECT_EXIT(run_headless([] {
                     std::raise(SIGFPE);
-                    std::fputs("survived the signal\n", stderr);
+                    child_went_on("survived the signal\n");
                 }),
                 ::testing::ExitedWithCode(0), "^Critical Error: Division by zero\n$");
 }
@@ -159,12 +173,12 @@ TEST_F(ProcessEnd, BreakEndsTheProgramEvenWhileItIsPaused) {
                         rt::flags.stop_request = 1;
                     }).detach();
                     rt::line_event(1);
-                    std::fputs("resumed instead of stopping\n", stderr);
+                    child_went_on("resumed instead of stopping\n");
                 }),
                 ::testing::ExitedWithCode(0), "^$");
 }
 
-TEST_F(ProcessEnd, AnEmptyMainRoutineParksAndTheWindowCloseStillEndsTheProcess) {
+TEST_F(ProcessEnd, AnEmptyMainRoutineEndsAndTheWindowCloseStillEndsTheProcess) {
     EXPECT_EXIT(run_headless([] {
                     std::thread([] {
                         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -109,6 +109,19 @@ TEST_F(KeyPress, CtrlNumLockPausesButNumLockAloneDoesNot) {
     EXPECT_EQ(rt::flags.suspend_state.load(), 1);
 }
 
+TEST_F(KeyPress, RightCtrlBreaksAndPausesAsLeftCtrlDoes) {
+    for (int32_t ctrl : {left_ctrl, right_ctrl}) {
+        test_support::reset_core_state();
+        rt::held_keys.clear();
+        rt::key_press(ctrl);
+        rt::key_press(scroll_lock);
+        EXPECT_EQ(rt::flags.stop_request.load(), 1) << ctrl;
+        rt::key_release(scroll_lock);
+        rt::key_press(num_lock);
+        EXPECT_EQ(rt::flags.suspend_state.load(), 1) << ctrl;
+    }
+}
+
 TEST_F(KeyPress, CharacterZeroIsHeldAs200013) {
     rt::key_press(0);
     EXPECT_TRUE(rt::held_keys.contains(200013));

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -115,14 +114,20 @@ TEST_F(PrintUsingTest, TheGameClockFillsTwoFieldsAndReturnsTheSecondFieldsPositi
     EXPECT_EQ(run(" ###:##.###", {S(30), S(-0.25f)}).text, "  30:-0.250");
 }
 
-// The clock's seconds field "##.###" by a model: printf's exact expansion, rounded half away
-// from zero at the third decimal by hand.
-std::string seconds_model(float seconds) {
+// The exact decimal expansion of a float's magnitude, as printf writes it.
+std::string exact_expansion(float value) {
     char exact[200];
-    std::snprintf(exact, sizeof exact, "%.160f", std::fabs(static_cast<double>(seconds)));
-    const char* point = std::strchr(exact, '.');
-    int64_t thousandths = std::atoll(exact) * 1000 + (point[1] - '0') * 100 + (point[2] - '0') * 10 + (point[3] - '0');
-    if (point[4] >= '5') ++thousandths;
+    std::snprintf(exact, sizeof exact, "%.160f", std::fabs(static_cast<double>(value)));
+    return exact;
+}
+
+// The clock's seconds field "##.###" by a model: the exact expansion, rounded half away from zero
+// at the third decimal by hand.
+std::string seconds_model(float seconds) {
+    const std::string exact = exact_expansion(seconds);
+    const size_t point = exact.find('.');
+    int64_t thousandths = std::atoll(exact.c_str()) * 1000 + std::atoll(exact.substr(point + 1, 3).c_str());
+    if (exact[point + 4] >= '5') ++thousandths;
     char text[32];
     const int64_t whole = thousandths / 1000;
     if (seconds < 0) {
@@ -136,15 +141,27 @@ std::string seconds_model(float seconds) {
 
 TEST_F(PrintUsingTest, TheClockMatchesADecimalModelOverTheWholeGame) {
     std::mt19937 random(1806);
+    // Seconds in ten-thousandths: the first digit beyond the field takes every value, and near a
+    // tie the float lies a little above or below it, so both sides of every rounding are reached.
+    int rounded_down_from_4 = 0, rounded_up_from_5 = 0, carried_over_9 = 0;
     for (int i = 0; i < 20000; ++i) {
         const auto minutes = static_cast<float>(random() % 31);
-        float seconds = static_cast<float>(static_cast<int32_t>(random() % 60500) - 500) / 1000.0f;
-        seconds += static_cast<float>(random() % 1000) * 1e-7f;
+        const float seconds = static_cast<float>(static_cast<int32_t>(random() % 605000) - 5000) / 10000.0f;
         char minutes_text[12];
         std::snprintf(minutes_text, sizeof minutes_text, "%3d", static_cast<int>(minutes));
         const std::string expected = " " + std::string(minutes_text) + ":" + seconds_model(seconds);
         ASSERT_EQ(run(" ###:##.###", {S(minutes), S(seconds)}).text, expected) << seconds;
+
+        const std::string exact = exact_expansion(seconds);
+        const size_t point = exact.find('.');
+        const char last_printed = exact[point + 3], first_dropped = exact[point + 4];
+        rounded_down_from_4 += first_dropped == '4';
+        rounded_up_from_5 += first_dropped == '5';
+        carried_over_9 += last_printed == '9' && first_dropped >= '5';
     }
+    EXPECT_GT(rounded_down_from_4, 0);
+    EXPECT_GT(rounded_up_from_5, 0);
+    EXPECT_GT(carried_over_9, 0);
 }
 
 TEST_F(PrintUsingTest, NumericFieldsLayDigitsSignsFillAndCommas) {
@@ -162,6 +179,8 @@ TEST_F(PrintUsingTest, NumericFieldsLayDigitsSignsFillAndCommas) {
         {"#,###", {S(1234)}, "1,234"},
         {"#,###,###", {S(1234567)}, "1,234,567"},
         {"#,###", {S(12)}, "   12"},
+        {"###,###", {I(123456)}, "123,456"},  // six digits fill the seven places exactly
+        {"###,###", {I(1234567)}, "%1,234,567"},
         {"_###", {S(5)}, "# 5"},
         // Signs before and after the field, fill and '$' beside a minus sign.
         {"+###", {S(5)}, "+  5"},
@@ -210,11 +229,14 @@ TEST_F(PrintUsingTest, ExponentFieldsReserveASignPlaceAndNameTheType) {
         {"##.##^^^^", {U(UINT64_MAX)}, " 1.84E+19"},
         {"##.##^^^^^", {S(12345)}, " 1.23E+004"},
         {"##.##^^^^", {D(1e100)}, "% 1.00D+100"},
+        {"##.##^^^^^", {D(1e100)}, " 1.00D+100"},
         {"##.##^^^^", {S(-12345)}, "-1.23E+04"},
         {"##.##^^^^", {S(0.00012345f)}, " 1.23E-04"},
         {"##.##^^^^", {S(0)}, " 0.00E+00"},
         {"+#.##^^^^", {S(12345)}, "+1.23E+04"},
         {"#.##^^^^-", {S(-12345)}, "1.23E+04-"},
+        {"#.##^^^^+", {S(12345)}, "1.23E+04+"},
+        {"#.##^^^^+", {S(-12345)}, "1.23E+04-"},
         {"#^^^^", {S(5)}, "5E+00"},
         {"#^^^^", {S(-5)}, "%-5E+00"},
         {"#.##^^^^", {S(0.5f)}, "0.50E+00"},
