@@ -194,8 +194,10 @@ void present_frame() {
 
     const int64_t target = frame_slots.last_published_frame.load();
     const bool resumed = p.held_back && !(rt::flags.suspend_state.load() & 1);
+    // Taken now: whatever happens below, this call answers them.
+    const bool redraw_asked = (window_state.redraw_requested.exchange(0) | window_exposed.exchange(0)) != 0;
     const bool window_news = window_state.window_changed || window_state.fullscreen_request.load() != fullscreen_none ||
-                             window_state.redraw_requested.load() || window_exposed.load() || resumed;
+                             redraw_asked || resumed;
     // A dropped attempt publishes a number too, but changes nothing to draw.
     if ((!fresh || change.empty()) && !window_news) {
         p.last_presented_frame = target;
@@ -226,8 +228,7 @@ void present_frame() {
     window_state.scaled_width.store(destination->scaled_width);
     window_state.scaled_height.store(destination->scaled_height);
 
-    const bool whole = p.back_unknown || reshaped || window_state.redraw_requested.exchange(0) ||
-                       window_exposed.exchange(0) || resumed || !fresh || change.whole_picture() ||
+    const bool whole = p.back_unknown || reshaped || redraw_asked || resumed || !fresh || change.whole_picture() ||
                        !same_destination(*destination, p.last_destination) ||
                        gl.draw_area_width != p.last_window_width || gl.draw_area_height != p.last_window_height;
     p.last_destination = *destination;
@@ -243,10 +244,9 @@ void present_frame() {
 
 void redisplay_timer(int /*value*/) {
     apply_window_requests();
-    // Asking the toolkit for a redisplay that draws nothing still costs a context switch on the
-    // drawable: ask only when there is something to draw (the toolkit asks by itself on exposes
-    // and reshapes).
-    static uint32_t idle_ticks = 0;
+    // A redisplay only when there is something to draw, so that the ticks of an idle window stay
+    // cheap (the toolkit asks for one by itself on exposes and reshapes, and new frames send one).
+    uint32_t& idle_ticks = presenter.idle_ticks;
     if (presentation_due()) {
         glutPostRedisplay();
         idle_ticks = 0;

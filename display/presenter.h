@@ -21,6 +21,7 @@ struct PresenterState {
     // Where the last picture went, to tell a change of the destination.
     Destination last_destination{};
     int32_t last_window_width = 0, last_window_height = 0;
+    uint32_t idle_ticks = 0;  // redisplay ticks in a row with nothing to draw
     WindowBuffers buffers;
 };
 

@@ -18,7 +18,6 @@ class WindowBuffers {
 public:
     // After the OpenGL entry points are loaded, with the window's context current.
     void init(Display* display, GLXDrawable drawable);
-    ShowMethod method() const { return method_; }
     // The window's size changed: the driver sizes its buffers anew only at a swap.
     void reshaped() { swap_due_ = true; }
     // Before each draw.
