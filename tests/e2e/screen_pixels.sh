@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# The window shows the newest frame exactly: a page with every colour on every background and the
+# The window opens centred on the screen and shows the newest frame exactly: a page with every colour on every background and the
 # cursor, made by _DISPLAY, and the same after the window is made larger, tiny or huge and springs
 # back to 640 x 400 each time.
 source "$(dirname "$0")/lib/e2e.bash"
 
 PROBE_MODE=colour_page PROBE_DUMP=$WORK/frame.raw start_program "$PROBE"
 window=$(wait_for_window Untitled)
+# Placed on the screen, centred: without a window manager nobody else would place it.
+place=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}')
+screen=$(xwininfo -root | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print int((w - 640) / 2) "," int((h - 400) / 2)}')
+[[ "$place" == "$screen" ]] || fail "the window is at $place, expected centred at $screen"
 wait_for_output "^displayed"
 sleep 0.3
 window_shows_frame "$window" "$WORK/frame.raw" || fail "the window does not show the newest frame"
