@@ -1,0 +1,68 @@
+#include "runtime/input/key_readers.h"
+
+#include <chrono>
+
+#include "runtime/core/errors.h"
+#include "runtime/core/time_source.h"
+#include "runtime/input/empty_polls.h"
+#include "runtime/input/held_keys.h"
+#include "runtime/input/key_stores.h"
+#include "runtime/input/key_wake.h"
+#include "runtime/input/keypad_twins.h"
+#include "runtime/strings/binary_strings.h"
+#include "runtime/strings/string_storage.h"
+
+namespace rt {
+
+namespace {
+
+// INKEY$'s memory of its own recent polls (program thread only).
+struct InkeyPolls {
+    EmptyPollRun run;
+    uint32_t presses_seen = 0;  // key presses noted before the last empty poll looked at the buffer
+};
+
+InkeyPolls inkey_polls;
+
+uint64_t real_now_ns() {
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+}
+
+}  // namespace
+
+RtString* inkey() {
+    if (error_pending()) return string_new(0, true);
+    if (inkey_polls.run.poll_starts(real_now_ns())) {
+        wait_for_key_press(inkey_polls.presses_seen, std::chrono::milliseconds(1));
+    } else {
+        sleep_ms(0);
+    }
+    const uint32_t presses = key_presses_noted();
+    uint8_t character = 0;
+    uint8_t scan = 0;
+    const bool found = key_buffer_take(character, scan);
+    inkey_polls.run.poll_ends(found, real_now_ns());
+    if (!found) {
+        inkey_polls.presses_seen = presses;
+        return string_new(0, true);
+    }
+    const uint8_t bytes[2] = {character, scan};
+    if (character != 0 || scan == 0) return string_from_bytes(bytes, 1);
+    return string_from_bytes(bytes, 2);
+}
+
+int32_t keyhit() {
+    if (error_pending()) return 0;
+    return key_hit_take();
+}
+
+int32_t keydown(int32_t code) {
+    if (error_pending()) return 0;
+    if (held_keys.contains(code)) return 1;
+    const int32_t twin = keypad_twin(code);
+    return twin != 0 && held_keys.contains(twin) ? 1 : 0;
+}
+
+}  // namespace rt
