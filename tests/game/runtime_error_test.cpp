@@ -56,8 +56,8 @@ TEST(RuntimeError, TheDialogNamesTheProgramLineOfTheFailingStatement) {
         EXPECT_NE(boxes.shown[i].text.find("Line: " + std::to_string(lines[i]) + " "), std::string::npos)
             << boxes.shown[i].text;
     }
-    EXPECT_EQ(game.screen("look").row(1), "") << "the failed PRINT printed nothing but its line end";
-    EXPECT_EQ(game.screen("look").row(3), "PRESS ANY KEY...");
+    EXPECT_EQ(game.screen("look").rows_between(1, 3), (std::vector<std::string>{"", "PRESS ANY KEY...", ""}))
+        << "the failed PRINT printed nothing, not even its line end";
 }
 
 }  // namespace
