@@ -8,6 +8,7 @@
 
 #include "display/x11_close_request.h"
 #include "display/x11_connection.h"
+#include "display/x11_keyboard_state.h"
 #include "display/x11_window_identity.h"
 #include "display/x11_window_input.h"
 #include "runtime/core/lifecycle.h"
@@ -26,6 +27,8 @@ void on_display() {
 }
 
 }  // namespace
+
+GlutWindow::GlutWindow() { install_keyboard_state(); }
 
 void GlutWindow::run(int argc, char** argv) {
     prepare_x11();

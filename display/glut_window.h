@@ -6,6 +6,8 @@ namespace display {
 
 class GlutWindow final : public rt::WindowLayer {
 public:
+    // Lends the runtime the keyboard's state before it starts up.
+    GlutWindow();
     void run(int argc, char** argv) override;
 };
 

@@ -22,6 +22,13 @@ bool control_character_key(unsigned long keysym) {
     }
 }
 
+// With Ctrl, X turns the printable keys into control characters: letters into 1-26, but also
+// 2 into 0, 3-7 into 27-31 and 8 into 127, which would read as Escape or Delete. The keysym names
+// the key, and the key table's Ctrl column decides what it types.
+bool typed_by_ctrl(unsigned long keysym, uint8_t character) {
+    return keysym >= XK_space && keysym <= XK_asciitilde && (character < 32 || character == 127);
+}
+
 }  // namespace
 
 int glut_special_for_keysym(unsigned long keysym) {
@@ -52,7 +59,12 @@ int glut_special_for_keysym(unsigned long keysym) {
 std::optional<int32_t> runtime_key_code(unsigned long keysym, std::string_view text, unsigned int state) {
     if (keysym == XK_Break) return rt::key::break_key;
     if (keysym == XK_Pause) return (state & ControlMask) ? rt::key::break_key : rt::key::pause;
+    // The lock states come from polling, but with Ctrl the Scroll Lock key is Break.
+    if (keysym == XK_Scroll_Lock) return (state & ControlMask) ? std::optional<int32_t>(rt::key::scroll_lock) : std::nullopt;
     const rt::KeyModifiers modifiers{(state & ShiftMask) != 0, (state & ControlMask) != 0, (state & Mod1Mask) != 0};
+    if (!text.empty() && modifiers.ctrl && typed_by_ctrl(keysym, static_cast<uint8_t>(text.front()))) {
+        return static_cast<int32_t>(keysym);
+    }
     if (!text.empty()) {
         return rt::character_key_code(static_cast<uint8_t>(text.front()), modifiers, control_character_key(keysym));
     }

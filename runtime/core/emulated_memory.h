@@ -12,6 +12,9 @@ public:
     static constexpr size_t size = 1'114'099;
 
     // BIOS data area offsets the runtime keeps current.
+    static constexpr uint32_t key_flags = 0x417;           // Shift, Ctrl, Alt, lock states, Insert state
+    static constexpr uint32_t key_flags_held = 0x418;      // left Ctrl and Alt, lock and Insert keys down
+    static constexpr uint32_t keyboard_status = 0x496;     // right Ctrl and Alt, enhanced keyboard
     static constexpr uint32_t key_buffer_head = 0x41A;
     static constexpr uint32_t key_buffer_tail = 0x41C;
     static constexpr uint32_t tick_count = 0x46C;

@@ -10,7 +10,8 @@ namespace rt {
 
 struct KeyTrap {
     int32_t key_code = 0;            // the code that fires the trap
-    bool on = false;                 // KEY(n) ON
+    // KEY(n) ON: written by the program thread, read by key intake when a press arrives.
+    std::atomic<bool> on{false};
     std::atomic<int32_t> pending{0};  // presses not yet handled: the key-press handler adds, line_event takes
     void (*handler)() = nullptr;
 };

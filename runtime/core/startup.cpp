@@ -13,9 +13,11 @@
 #include "runtime/core/event_traps.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/process_environment.h"
+#include "runtime/core/program_end.h"
 #include "runtime/core/shared_flags.h"
 #include "runtime/core/threads.h"
 #include "runtime/core/time_source.h"
+#include "runtime/input/lock_keys.h"
 #include "runtime/strings/string_storage.h"
 
 extern char** environ;
@@ -66,8 +68,8 @@ void take_start_instant() {
 void program_thread_entry() {
     install_floating_point_handling();
     if (program_main) program_main();
-    // A main routine that returns without END leaves the window open: the thread parks.
-    park_program_thread();
+    // The code after the main routine's last statement is one more END.
+    program_end();
 }
 
 }  // namespace
@@ -85,6 +87,7 @@ void runtime_init(int argc, char** argv) {
     process.argc = argc;
     process.argv = argv;
     take_start_instant();
+    read_start_keyboard_state();
     emulated_memory.set_word(EmulatedMemory::key_buffer_head, 0x001E);
     emulated_memory.set_word(EmulatedMemory::key_buffer_tail, 0x001E);
     create_default_screen();

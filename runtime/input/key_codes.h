@@ -1,5 +1,6 @@
 #pragma once
-// Runtime key codes that the key-press handling names: one integer per key.
+// Runtime key codes that key intake names: one integer per key. Characters are their own code
+// (1-255), extended keys their BIOS scan code times 256, everything else lies above 65535.
 #include <cstdint>
 
 namespace rt::key {
@@ -23,6 +24,20 @@ constexpr int32_t pause = 100019;
 constexpr int32_t break_key = 100318;
 // Takes part in the Break test with Ctrl held, though no key intake produces it.
 constexpr int32_t ctrl_break_alternative = 100296;
+// Shown in a keyboard flag byte, though no key intake produces it.
+constexpr int32_t flag_key_100317 = 100317;
+
+// Pseudo-keys held while the Scroll Lock state and the Insert state are on.
+constexpr int32_t scroll_lock_state = 200011;
+constexpr int32_t insert_state = 200012;
+
+// The numeric keypad: 0-9, point, slash, star, minus, plus, Enter with Num Lock on ...
+constexpr int32_t keypad_first = 100256;
+constexpr int32_t keypad_point = 100266;
+constexpr int32_t keypad_last = 100271;
+// ... and Insert, End, Down, Page Down, Left, centre, Right, Home, Up, Page Up, Delete with it off.
+constexpr int32_t keypad_off_first = 200000;
+constexpr int32_t keypad_off_last = 200010;
 
 // Extended keys are their BIOS scan code times 256.
 constexpr int32_t f1 = 0x3B00;

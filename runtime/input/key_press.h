@@ -18,7 +18,13 @@ enum class PressIntercept {
 // with a Ctrl key held. Break is tested first, so Ctrl+Break ends even a suspended program.
 PressIntercept press_intercept(int32_t code, bool ctrl_held, bool suspended);
 
+// Any code at all is taken: unknown ones are held and reported by _KEYHIT but type nothing.
 void key_press(int32_t code);
 void key_release(int32_t code);
+
+// The Scroll Lock state as the system reports it: held as its pseudo-key, shown in the flags.
+void set_scroll_lock_state(bool on);
+// Empties the KeyHitRing and the KeyBuffer and brings the flag bytes up to date (start-up).
+void empty_key_queues();
 
 }  // namespace rt

@@ -16,7 +16,12 @@ namespace rt {
 
 namespace {
 
-// INKEY$'s memory of its own recent polls (program thread only).
+// The time out of an empty poll's wait. Each timed wake-up costs the process tens of
+// microseconds of processor time on a virtual machine, so a wait much shorter than a display pass
+// would spend more than the display itself while the player reads; a key press ends it at once.
+constexpr auto empty_poll_wait = std::chrono::milliseconds(16);
+
+// INKEY$'s memory of the program's recent polls (program thread only).
 struct InkeyPolls {
     EmptyPollRun run;
     uint32_t presses_seen = 0;  // key presses noted before the last empty poll looked at the buffer
@@ -35,7 +40,7 @@ uint64_t real_now_ns() {
 RtString* inkey() {
     if (error_pending()) return string_new(0, true);
     if (inkey_polls.run.poll_starts(real_now_ns())) {
-        wait_for_key_press(inkey_polls.presses_seen, std::chrono::milliseconds(1));
+        wait_for_key_press(inkey_polls.presses_seen, empty_poll_wait);
     } else {
         sleep_ms(0);
     }
@@ -55,7 +60,9 @@ RtString* inkey() {
 
 int32_t keyhit() {
     if (error_pending()) return 0;
-    return key_hit_take();
+    const int32_t event = key_hit_take();
+    if (event != 0) inkey_polls.run.key_taken();
+    return event;
 }
 
 int32_t keydown(int32_t code) {

@@ -51,8 +51,9 @@ void sleep_statement(int32_t seconds, uint32_t passed) {
 
 void limit(double fps) {
     if (error_pending()) return;
+    if (!(fps > 0)) return raise_error(5);
     const double period_ms = 1000.0 / fps;
-    if (!(fps > 0) || !(period_ms <= 60'000.0)) return raise_error(5);
+    if (!(period_ms <= 60'000.0)) return raise_error(5);
     for (;;) {
         const LimitStep step = limit_step(clock_ms(), timing.limit_last_ms, period_ms);
         if (step.done) return;

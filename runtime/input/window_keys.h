@@ -6,13 +6,9 @@
 #include <optional>
 #include <vector>
 
-namespace rt {
+#include "runtime/input/key_modifiers.h"
 
-struct KeyModifiers {
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
-};
+namespace rt {
 
 // A character key as the window system reports it, with Ctrl already applied (Ctrl+A is 1).
 // With Ctrl held, 1 to 26 become the letter again (capital with Shift); control_key marks Enter,

@@ -10,10 +10,12 @@
 
 namespace {
 
+using namespace std::string_view_literals;
+
 TEST(RuntimeKeyCode, CharactersSpecialKeysPauseAndBreak) {
     const struct {
         unsigned long keysym;
-        const char* text;
+        std::string_view text;
         unsigned int state;
         std::optional<int32_t> expected;
     } cases[] = {
@@ -32,6 +34,15 @@ TEST(RuntimeKeyCode, CharactersSpecialKeysPauseAndBreak) {
         {XK_BackSpace, "\b", ControlMask, 8},
         {XK_Escape, "\x1b", 0, 27},
         {XK_Delete, "\x7f", 0, 0x5300},
+        {XK_Delete, "\x7f", ControlMask, 0x5300},
+        {XK_8, "\x7f", ControlMask, '8'},               // Ctrl+8 types 127 too, but is no Delete
+        {XK_2, "\0"sv, ControlMask, '2'},               // X's control characters for digit keys ...
+        {XK_3, "\x1b", ControlMask, '3'},               // ... are not Escape ...
+        {XK_at, "\0"sv, ControlMask | ShiftMask, '@'},
+        {XK_bracketleft, "\x1b", ControlMask, '['},
+        {XK_space, "\0"sv, ControlMask, ' '},
+        {XK_slash, "\x1f", ControlMask, '/'},
+        {XK_Escape, "\x1b", ControlMask, 27},           // ... which stays itself
         {XK_2, "", ControlMask, std::nullopt},          // reports no character and no special key
         {XK_F1, "", 0, 0x3B00},
         {XK_F12, "", ShiftMask, 0x8600},
@@ -50,7 +61,8 @@ TEST(RuntimeKeyCode, CharactersSpecialKeysPauseAndBreak) {
         {XK_Break, "", ControlMask, 100318},
         {XK_Num_Lock, "", 0, std::nullopt},             // lock keys come from their state
         {XK_Caps_Lock, "", 0, std::nullopt},
-        {XK_Scroll_Lock, "", ControlMask, std::nullopt},
+        {XK_Scroll_Lock, "", 0, std::nullopt},
+        {XK_Scroll_Lock, "", ControlMask, 100302},      // the Scroll Lock key, Break with Ctrl
         {XK_Super_L, "", 0, std::nullopt},
     };
     for (const auto& c : cases) {

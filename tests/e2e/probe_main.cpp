@@ -9,10 +9,15 @@
 
 #include "display/glut_window.h"
 #include "display/x11_message_box.h"
+#include "runtime/console/print_statement.h"
 #include "runtime/core/errors.h"
 #include "runtime/core/startup.h"
 #include "runtime/core/statement.h"
 #include "runtime/core/time_source.h"
+#include "runtime/input/key_readers.h"
+#include "runtime/input/timing.h"
+#include "runtime/strings/basic_strings.h"
+#include "runtime/strings/routine_frame.h"
 
 namespace {
 
@@ -72,12 +77,42 @@ void places() {
 
 void idle() { say("started"); }
 
+// Waits for keys the way the game does, INKEY$ again and again, and names the bytes of each.
+void inkey_wait() {
+    rt::RoutineFrame frame;
+    rt::StringVariable key;
+    LINE(40, say("started"));
+    for (;;) {
+        do {
+            LINE(41, key = rt::StringValue(rt::inkey()));
+        } while (CONDITION(42, key == ""));
+        LINE(43, std::printf("INKEY$ %d %d\n", rt::ASC(key), rt::LEN(key) == 2 ? rt::ASC(key, 2) : -1));
+        LINE(44, std::fflush(stdout));
+    }
+}
+
+// Fills rows 1 to 24, waits for a key press without reading it (SLEEP), then lets the main
+// routine end, which ends the program through END with that key still unread.
+void end_after_sleep() {
+    char text[16];
+    for (int row = 1; row < 24; ++row) {
+        std::snprintf(text, sizeof text, "row %d", row);
+        LINE(50, rt::PRINT(rt::TEXT(text)));
+    }
+    LINE(50, rt::PRINT(rt::TEXT("row 24"), rt::semicolon));
+    LINE(51, say("waiting"));
+    LINE(52, rt::sleep_statement(0, 0));
+    LINE(53, say("ending"));
+}
+
 rt::MainRoutine routine(std::string_view mode) {
     if (mode == "error9") return error_at_line_123;
     if (mode == "error257") return out_of_memory;
     if (mode == "counting") return counting;
     if (mode == "places") return places;
     if (mode == "trapped_close") return trapped_close;
+    if (mode == "inkey_wait") return inkey_wait;
+    if (mode == "end_after_sleep") return end_after_sleep;
     return idle;
 }
 

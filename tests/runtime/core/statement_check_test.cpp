@@ -164,7 +164,7 @@ TEST_F(ProcessEnd, BreakEndsTheProgramEvenWhileItIsPaused) {
                 ::testing::ExitedWithCode(0), "^$");
 }
 
-TEST_F(ProcessEnd, AnEmptyMainRoutineParksAndTheWindowCloseStillEndsTheProcess) {
+TEST_F(ProcessEnd, AnEmptyMainRoutineEndsAndTheWindowCloseStillEndsTheProcess) {
     EXPECT_EXIT(run_headless([] {
                     std::thread([] {
                         std::this_thread::sleep_for(std::chrono::milliseconds(50));

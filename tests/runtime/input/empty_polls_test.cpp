@@ -53,6 +53,16 @@ TEST(EmptyPollRun, AKeyEndsTheRun) {
     EXPECT_EQ(waiting_polls(run, now, 1, 1 * us), 1);
 }
 
+TEST(EmptyPollRun, AKeyTakenByAnotherReaderEndsTheRun) {
+    // Draining _KEYHIT and INKEY$ together: INKEY$ finds nothing while _KEYHIT still gives events.
+    EmptyPollRun run;
+    uint64_t now = 1'000'000;
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(waiting_polls(run, now, 1, 1 * us), 0) << i;
+        run.key_taken();
+    }
+}
+
 TEST(EmptyPollRun, AWaitThatLastedAMillisecondKeepsTheRun) {
     // The gap runs from a poll's end, so the poll's own wait does not count as work.
     EmptyPollRun run;

@@ -8,8 +8,10 @@
 #include <limits>
 
 #include "runtime/core/startup.h"
+#include "runtime/input/key_press.h"
 #include "runtime/input/key_stores.h"
 #include "scripted_clock.h"
+#include "support/key_stores_reset.h"
 #include "support/runtime_reset.h"
 
 namespace {
@@ -233,6 +235,20 @@ TEST_F(Timing, SleepEndsWhenAKeyWakesIt) {
     rt::sleep_statement(0, 0);
     EXPECT_EQ(clock.sleeps.size(), 20u);
     expect_served_slices();
+}
+
+TEST_F(Timing, SleepWithoutSecondsReturnsAtTheNextPressNotAtARelease) {
+    for (int32_t press : {int32_t{'a'}, 100304, 100306}) {  // a, left Shift alone, left Ctrl alone
+        test_support::reset_key_stores();
+        clock.sleeps.clear();
+        clock.after_sleep = [press](ScriptedClock& c) {
+            if (c.sleeps.size() == 10) rt::key_release('q');
+            if (c.sleeps.size() == 20) rt::key_press(press);
+        };
+        rt::sleep_statement(0, 0);
+        EXPECT_EQ(clock.sleeps.size(), 20u) << press;
+    }
+    test_support::reset_key_stores();
 }
 
 TEST_F(Timing, SleepForgetsAKeyFromBeforeItStarted) {

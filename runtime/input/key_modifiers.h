@@ -1,0 +1,11 @@
+#pragma once
+// Which of Shift, Ctrl and Alt are held, either side.
+namespace rt {
+
+struct KeyModifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,24 @@
+#pragma once
+// Empties every key store between tests: held keys, both key queues, port 0x60, the flag bytes,
+// the key traps.
+#include "runtime/core/emulated_memory.h"
+#include "runtime/core/event_traps.h"
+#include "runtime/input/held_keys.h"
+#include "runtime/input/key_buffer.h"
+#include "runtime/input/key_queues.h"
+#include "runtime/input/key_stores.h"
+
+namespace test_support {
+
+inline void reset_key_stores() {
+    rt::held_keys.clear();
+    rt::key_queues.hit_ring.clear();
+    rt::key_queues.port60_queue.clear();
+    rt::key_queues.consumed_keys.clear();
+    rt::emulated_memory.clear();
+    rt::key_buffer_reset();
+    rt::init_event_traps();
+    rt::key_woke = 0;
+}
+
+}  // namespace test_support
