@@ -1,7 +1,9 @@
 // The console statements the game runs every frame or every screen, each next to a plain memcpy /
 // memmove of the same bytes: PCOPY of the 80 x 25 page (4000 bytes), PRINT of an 80-character line
 // on the region's last row (the line's 160 bytes, the scroll of 23 rows and the new blank row) and
-// CLS (25 rows of blank cells).
+// CLS (25 rows of blank cells). The statements run with argument 0 as while automatic display is
+// off (plain block writes) and with 1 as while the display thread may read the page (every word of
+// cell memory stored atomically).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,6 +12,7 @@
 #include "runtime/console/console_statements.h"
 #include "runtime/console/image_table.h"
 #include "runtime/console/print_statement.h"
+#include "runtime/console/screen_change.h"
 #include "runtime/console/text_page_set.h"
 #include "runtime/core/emulated_memory.h"
 #include "runtime/strings/string_storage.h"
@@ -29,16 +32,23 @@ void console_ready() {
     (void)ready;
 }
 
+// No display thread runs here: argument 1 only makes the writers believe one may be reading.
+struct DisplayMayRead {
+    explicit DisplayMayRead(const benchmark::State& state) { rt::display_thread_running = state.range(0) != 0; }
+    ~DisplayMayRead() { rt::display_thread_running = false; }
+};
+
 uint8_t* page_memory(int page) { return rt::emulated_memory.at(0xB8000 + page * 0x1000); }
 
 void BM_Pcopy(benchmark::State& state) {
     console_ready();
+    const DisplayMayRead sharing(state);
     for (auto _ : state) {
         rt::pcopy(0, 1);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Pcopy);
+BENCHMARK(BM_Pcopy)->Arg(0)->Arg(1);
 
 void BM_Pcopy_memcpy(benchmark::State& state) {
     console_ready();
@@ -54,13 +64,14 @@ void BM_PrintLineScrolling(benchmark::State& state) {
     rt::StringVariable line;
     line = rt::STRING$(80, 'x');
     rt::locate(24, 1, 0, 0, 0, 3);
+    const DisplayMayRead sharing(state);
     for (auto _ : state) {
         // The cursor stays on row 24: every PRINT fills it and scrolls rows 1-24 up by one.
         rt::PRINT(line);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PrintLineScrolling);
+BENCHMARK(BM_PrintLineScrolling)->Arg(0)->Arg(1);
 
 void BM_PrintLineScrolling_memmove(benchmark::State& state) {
     console_ready();
@@ -79,12 +90,13 @@ BENCHMARK(BM_PrintLineScrolling_memmove);
 
 void BM_Cls(benchmark::State& state) {
     console_ready();
+    const DisplayMayRead sharing(state);
     for (auto _ : state) {
         rt::cls(0, 0, 0);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Cls);
+BENCHMARK(BM_Cls)->Arg(0)->Arg(1);
 
 void BM_Cls_memcpy(benchmark::State& state) {
     console_ready();

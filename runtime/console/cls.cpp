@@ -2,6 +2,7 @@
 #include "runtime/console/console_state.h"
 #include "runtime/console/image_table.h"
 #include "runtime/console/key_bar.h"
+#include "runtime/console/page_cells.h"
 #include "runtime/core/errors.h"
 
 namespace rt {

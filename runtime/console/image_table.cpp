@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fonts/default_palettes.h"
+#include "runtime/console/page_cells.h"
 #include "runtime/console/screen_change.h"
 #include "runtime/console/text_geometry.h"
 #include "runtime/core/errors.h"
@@ -26,7 +27,7 @@ void grow_slots() {
     }
     // The display reads the visible page's record: it is held while the records move.
     ScreenChangePause hold;
-    if (image_table.slots) std::memcpy(slots, image_table.slots, sizeof(ScreenImage) * image_table.capacity);
+    if (image_table.slots) std::memcpy(static_cast<void*>(slots), image_table.slots, sizeof(ScreenImage) * image_table.capacity);
     std::free(image_table.slots);
     image_table.slots = slots;
     image_table.capacity = static_cast<uint32_t>(capacity);
@@ -74,7 +75,7 @@ uint32_t* text_palette_new() {
 
 uint8_t* blank_cells_new(int32_t columns, int32_t rows) {
     const int64_t count = static_cast<int64_t>(columns) * rows;
-    auto* cells = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(count) * 2));
+    auto* cells = static_cast<uint8_t*>(std::malloc(cell_memory_bytes(static_cast<size_t>(count) * 2)));
     if (cells) fill_cells(cells, count, blank_start_up_cell);
     return cells;
 }
@@ -100,7 +101,7 @@ uint32_t image_slot_new() {
         if (image_table.used == image_table.capacity) grow_slots();
         slot = image_table.used++;
     }
-    std::memset(&image_table.slots[slot], 0, sizeof(ScreenImage));
+    std::memset(static_cast<void*>(&image_table.slots[slot]), 0, sizeof(ScreenImage));
     image_table.slots[slot].in_use = 1;
     return slot;
 }
@@ -110,7 +111,7 @@ void image_free(uint32_t slot) {
     if (!image) return;
     if (image->owner_flags & owns_pixels) std::free(image->pixels);
     if (image->owner_flags & owns_palette) std::free(image->palette);
-    std::memset(image, 0, sizeof(ScreenImage));
+    std::memset(static_cast<void*>(image), 0, sizeof(ScreenImage));
     push_free_slot(slot);
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/console/console_state.h"
 #include "runtime/console/console_statements.h"
 #include "runtime/console/image_table.h"
+#include "runtime/console/page_cells.h"
 #include "runtime/core/errors.h"
 
 namespace rt {
@@ -55,21 +56,23 @@ void redraw_key_bar() {
     for (int32_t key = 1; key <= 12; ++key) {
         const int32_t first = (key - 1) * slots.width + 1;
         if (first > slots.used) break;
-        const int32_t last = first + slots.width - 2;
+        // The number is shown whatever the slot's width (on a one-column page it fills the slot);
+        // the label and its padding stop short of the slot's last column, which stays blank.
+        const int32_t slot_end = first + slots.width - 1;
+        const int32_t label_end = slot_end - 1;
         uint8_t* cell = cell_at(*page, page->height, first);
         int32_t column = first;
-        auto put = [&](uint8_t character, uint8_t attribute) {
-            if (column > last) return;
-            cell[0] = character;
-            cell[1] = attribute;
+        auto put = [&](uint8_t character, uint8_t attribute, int32_t end) {
+            if (column > end) return;
+            store_cell(cell, text_cell(character, attribute));
             cell += 2;
             ++column;
         };
-        for (char digit : std::to_string(key)) put(static_cast<uint8_t>(digit), normal);
+        for (char digit : std::to_string(key)) put(static_cast<uint8_t>(digit), normal, slot_end);
         const std::string& text = soft_key_texts[key <= 10 ? key : key + 19];
         if (text.empty()) continue;
-        for (char code : text) put(label_glyph(static_cast<uint8_t>(code)), reverse);
-        while (column <= last) put(' ', reverse);
+        for (char code : text) put(label_glyph(static_cast<uint8_t>(code)), reverse, label_end);
+        while (column <= label_end) put(' ', reverse, label_end);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/console/console_state.h"
 #include "runtime/console/console_statements.h"
 #include "runtime/console/image_table.h"
+#include "runtime/console/page_cells.h"
 #include "runtime/console/text_geometry.h"
 #include "runtime/core/emulated_memory.h"
 #include "runtime/core/errors.h"
@@ -23,7 +24,7 @@ void switch_to_tall_screen() {
     const uint32_t bg = active_image().bg_color;
     width(0, 80, tall_screen_rows, 3);
     if (error_pending()) return;
-    std::memcpy(emulated_memory.at(video_segment), cells.data(), cells.size());
+    store_cells(emulated_memory.at(video_segment), cells.data(), cells.size());
     active_image().fg_color = fg;
     active_image().bg_color = bg;
 }
@@ -33,10 +34,10 @@ void apply_cursor_to_pages(const ScreenImage& from, bool visibility, bool shape)
     for (uint32_t slot : page_table) {
         ScreenImage* page = image_at(slot);
         if (!page) continue;
-        if (visibility) page->cursor_visible = from.cursor_visible;
+        if (visibility) page->cursor_visible = static_cast<uint8_t>(from.cursor_visible);
         if (shape) {
-            page->cursor_start = from.cursor_start;
-            page->cursor_end = from.cursor_end;
+            page->cursor_start = static_cast<uint8_t>(from.cursor_start);
+            page->cursor_end = static_cast<uint8_t>(from.cursor_end);
         }
     }
 }

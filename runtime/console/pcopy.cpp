@@ -1,8 +1,7 @@
-#include <cstring>
-
 #include "runtime/console/console_statements.h"
 #include "runtime/console/image_argument.h"
 #include "runtime/console/image_table.h"
+#include "runtime/console/page_cells.h"
 #include "runtime/core/errors.h"
 
 namespace rt {
@@ -24,7 +23,7 @@ void pcopy(int32_t source, int32_t destination) {
     // Records are looked up after the pages exist: creating one may have moved the table.
     const ScreenImage& copy_from = *image_at(from_slot);
     ScreenImage& copy_to = *image_at(to_slot);
-    std::memcpy(copy_to.pixels, copy_from.pixels, static_cast<size_t>(copy_from.width) * copy_from.height * copy_from.bytes_per_pixel);
+    store_cells(copy_to.pixels, copy_from.pixels, static_cast<size_t>(copy_from.width) * copy_from.height * copy_from.bytes_per_pixel);
 }
 
 }  // namespace rt

@@ -5,6 +5,7 @@
 
 #include "runtime/console/console_statements.h"
 #include "runtime/console/image_table.h"
+#include "runtime/console/page_cells.h"
 #include "runtime/core/errors.h"
 #include "runtime/core/line_event.h"
 #include "runtime/core/shared_flags.h"
@@ -20,6 +21,8 @@ constexpr uint32_t control_codes = 1u << 7 | 1u << 9 | 1u << 10 | 1u << 11 | 1u 
 
 constexpr uint32_t bell_pause_ms = 250;
 constexpr uint32_t wait_slice_ms = 9;
+// Cells of a run of glyphs built on the stack before they go to the page in one store.
+constexpr int32_t run_block_cells = 128;
 
 bool acts(uint8_t code, uint32_t active_controls) { return code < 32 && (active_controls >> code & 1); }
 
@@ -42,7 +45,7 @@ void next_line_on(ScreenImage& page) {
     // The break left the region (from its last row or from a row below it): only the region moves.
     const size_t row_bytes = static_cast<size_t>(page.width) * 2;
     uint8_t* top = cell_at(page, page.view_top, 1);
-    std::memmove(top, top + row_bytes, static_cast<size_t>(page.view_bottom - page.view_top) * row_bytes);
+    store_cells(top, top + row_bytes, static_cast<size_t>(page.view_bottom - page.view_top) * row_bytes);
     fill_cells(cell_at(page, page.view_bottom, 1), page.width, text_cell(32, text_attribute(page.fg_color, page.bg_color)));
     page.cursor_row = page.view_bottom;
 }
@@ -60,20 +63,24 @@ bool pass_right_edge(ScreenImage& page, bool last_code, int32_t line_break) {
 }
 
 void store_glyph(ScreenImage& page, uint8_t code) {
-    uint8_t* cell = cell_at(page, page.cursor_row, page.cursor_col);
-    cell[0] = code;
-    cell[1] = text_attribute(page.fg_color, page.bg_color);
+    store_cell(cell_at(page, page.cursor_row, page.cursor_col), text_cell(code, text_attribute(page.fg_color, page.bg_color)));
 }
 
-// Spaces up to the next multiple of 8 plus one. The tab ends at the right edge, so that a deferred
-// break (which holds the column) or a page narrower than 8 columns cannot keep it going for ever.
+// Spaces until one was printed on a column that is a multiple of 8, so the cursor ends on column 9,
+// 17, 25 ... A tab that breaks the line goes on in the next row. It ends at the right edge only
+// where it never would otherwise: when the break is deferred (the column is held) and on a page
+// narrower than 8 columns (no column is a multiple of 8).
 bool tab(ScreenImage& page, bool last_code, int32_t line_break) {
     for (;;) {
         const int32_t before = page.cursor_col;
         store_glyph(page, ' ');
         ++page.cursor_col;
-        if (page.cursor_col > page.width) return pass_right_edge(page, last_code, line_break);
-        if (before % 8 == 0) return false;
+        if (page.cursor_col > page.width) {
+            const bool broke = pass_right_edge(page, last_code, line_break);
+            if (!broke || page.width < 8 || before % 8 == 0) return broke;
+        } else if (before % 8 == 0) {
+            return false;
+        }
     }
 }
 
@@ -164,24 +171,35 @@ void print_string(const RtString& s, int32_t line_break) {
         const int32_t end = i + std::min(page->width - page->cursor_col + 1, length - i);
         uint8_t* cell = cell_at(*page, page->cursor_row, page->cursor_col);
         int32_t j = i;
-        while (j < end) {
-            if (end - j >= 8) {
-                uint64_t eight;
-                std::memcpy(&eight, s.data + j, 8);
-                if (!has_code_below_32(eight)) {
-                    const uint64_t cells[2] = {spread_to_cells(static_cast<uint32_t>(eight)) | attributes,
-                                               spread_to_cells(static_cast<uint32_t>(eight >> 32)) | attributes};
-                    std::memcpy(cell, cells, 16);
-                    j += 8;
-                    cell += 16;
-                    continue;
+        bool stopped = false;
+        while (j < end && !stopped) {
+            uint8_t block[run_block_cells * 2];
+            uint8_t* out = block;
+            const int32_t block_end = j + std::min(end - j, run_block_cells);
+            while (j < block_end) {
+                if (block_end - j >= 8) {
+                    uint64_t eight;
+                    std::memcpy(&eight, s.data + j, 8);
+                    if (!has_code_below_32(eight)) {
+                        const uint64_t cells[2] = {spread_to_cells(static_cast<uint32_t>(eight)) | attributes,
+                                                   spread_to_cells(static_cast<uint32_t>(eight >> 32)) | attributes};
+                        std::memcpy(out, cells, 16);
+                        j += 8;
+                        out += 16;
+                        continue;
+                    }
                 }
+                if (acts(s.data[j], active_controls)) {
+                    stopped = true;
+                    break;
+                }
+                out[0] = s.data[j];
+                out[1] = attribute;
+                out += 2;
+                ++j;
             }
-            if (acts(s.data[j], active_controls)) break;
-            cell[0] = s.data[j];
-            cell[1] = attribute;
-            cell += 2;
-            ++j;
+            store_cells(cell, block, static_cast<size_t>(out - block));
+            cell += out - block;
         }
         page->cursor_col = static_cast<int16_t>(page->cursor_col + (j - i));
         i = j;

@@ -7,7 +7,7 @@
 namespace rt {
 
 ScreenChangePause::ScreenChangePause() {
-    if (flags.autodisplay.load() == 0 || !display_thread_running.load()) return;
+    if (!display_may_read_pages()) return;
     requested_ = true;
     flags.screen_change_pause.store(1);
     while (flags.screen_change_pause.load() != 2) {

@@ -1,10 +1,10 @@
 #pragma once
 // One screen page or off-screen image: its cells (text) or pixels, geometry, font, cursor, colours,
 // scroll region and palette. Plain data owned by the image table; a zero-filled record is a free slot.
-#include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
+#include <type_traits>
+
+#include "runtime/console/shared_field.h"
 
 namespace rt {
 
@@ -43,18 +43,22 @@ struct ScreenImage {
     uint32_t draw_color;
     uint32_t font;
     int16_t view_top, view_bottom;  // VIEW PRINT region, 1-based, inclusive
-    int16_t cursor_col, cursor_row; // 1-based
-    uint8_t cursor_visible;
-    uint8_t cursor_start, cursor_end;
+    // The cursor fields are read by the display thread while the program thread moves the cursor.
+    SharedField<int16_t> cursor_col, cursor_row;  // 1-based
+    SharedField<uint8_t> cursor_visible;
+    SharedField<uint8_t> cursor_start, cursor_end;
     uint8_t* pixels;     // text: width x height cells of (character, attribute), row-major
     uint32_t owner_flags;
     uint32_t* palette;   // 256 entries 0xAARRGGBB
     int32_t transparent_index;
     uint8_t blend_off;
-    uint8_t wrap_pending;  // 1: the last print filled the last column, break deferred; 2: the same after LOCATE
+    SharedField<uint8_t> wrap_pending;  // 1: the last print filled the last column, break deferred; 2: the same after LOCATE
     uint8_t glyph_mode;
     GraphicsState graphics_state;
 };
+
+// Records are zero-filled and moved as bytes.
+static_assert(std::is_trivially_copyable_v<ScreenImage>);
 
 // The attribute byte of the colours: background in bits 4-6, foreground in bits 0-3, blink in
 // bit 7 for foregrounds 16-31.
@@ -72,22 +76,6 @@ inline constexpr uint16_t blank_start_up_cell = text_cell(32, 7);
 // The first byte of the cell at 1-based (row, column) of a text page.
 inline uint8_t* cell_at(const ScreenImage& page, int32_t row, int32_t column) {
     return page.pixels + (static_cast<int64_t>(row - 1) * page.width + (column - 1)) * 2;
-}
-
-// Fills count cells from cell with the same (character, attribute) pair: the first 128 cells from a
-// block of 32, the rest as copies of what is already filled, so that a page takes a few block copies.
-inline void fill_cells(uint8_t* cell, int64_t count, uint16_t value) {
-    static_assert(std::endian::native == std::endian::little, "cells are stored as little-endian words");
-    const uint64_t four_cells = value * 0x0001000100010001ull;
-    uint64_t block[8];
-    std::fill_n(block, 8, four_cells);
-    const size_t total = count > 0 ? static_cast<size_t>(count) * 2 : 0;
-    const size_t first = std::min<size_t>(total, 256);
-    size_t i = 0;
-    for (; i + sizeof block <= first; i += sizeof block) std::memcpy(cell + i, block, sizeof block);
-    for (; i + sizeof four_cells <= first; i += sizeof four_cells) std::memcpy(cell + i, &four_cells, sizeof four_cells);
-    for (; i < first; i += 2) std::memcpy(cell + i, &value, 2);
-    for (; i < total; i += std::min(i, total - i)) std::memcpy(cell + i, cell, std::min(i, total - i));
 }
 
 }  // namespace rt

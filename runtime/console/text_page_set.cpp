@@ -9,6 +9,7 @@
 #include "runtime/console/console_statements.h"
 #include "runtime/console/image_table.h"
 #include "runtime/console/key_bar.h"
+#include "runtime/console/page_cells.h"
 #include "runtime/console/screen_change.h"
 #include "runtime/core/emulated_memory.h"
 #include "runtime/core/errors.h"

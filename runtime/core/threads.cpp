@@ -36,10 +36,9 @@ bool display_pass(DisplayPassState& state) {
     }
     state.phase ^= 1;
     if (state.phase == 1) {
-        if (flags.autodisplay.load(std::memory_order_relaxed) && display_hooks.produce_frame) {
-            display_hooks.produce_frame();
-            flags.frame_counter.fetch_add(1, std::memory_order_relaxed);
-        }
+        if (flags.autodisplay.load() && display_hooks.produce_frame) display_hooks.produce_frame();
+        // Counted whether or not a frame was attempted: frames made by _DISPLAY blink on this count.
+        flags.frame_counter.fetch_add(1, std::memory_order_relaxed);
     } else if (display_hooks.poll_lock_keys) {
         display_hooks.poll_lock_keys();
     }

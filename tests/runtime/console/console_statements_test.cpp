@@ -370,6 +370,15 @@ TEST_F(ConsoleStatements, KeyOnDrawsTenLabelsOnThe80ColumnScreenAndKeyOffClearsT
     EXPECT_EQ(cell(page(), 25, 1), 0x0220);
 }
 
+TEST_F(ConsoleStatements, KeyOnShowsTheKeyNumberWhateverTheSlotWidth) {
+    rt::soft_key_texts[1] = "LIST";
+    rt::width(0, 1, 0, 1);
+    rt::key_on();
+    EXPECT_EQ(row_text(25), "1");
+    rt::width(0, 3, 0, 1);
+    EXPECT_EQ(row_text(25), "1L ") << "the label still leaves the slot's last column blank";
+}
+
 TEST_F(ConsoleStatements, TheKeyBarReturnsAfterClsAndWidthButNotAfterCls2) {
     rt::key_on();
     rt::cls(2, 0, 1);

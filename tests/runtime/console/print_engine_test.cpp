@@ -193,6 +193,25 @@ TEST_F(PrintEngine, ATabStopsAtTheRightEdgeOfPagesWhoseWidthIsNoMultipleOfEight)
     EXPECT_EQ(row_text(2), "     ");
 }
 
+TEST_F(PrintEngine, ATabThatBreaksTheLineGoesOnToColumn9OfTheNextRow) {
+    rt::width(0, 100, 0, 1);
+    at(3, 97);
+    print("\t!");
+    expect_cursor(4, 10);
+    EXPECT_EQ(row_text(3).substr(96), "    ");
+    EXPECT_EQ(row_text(4).substr(0, 9), "        !");
+
+    at(10, 97);
+    print("\t", 1);  // the tab is the last code, but the line break is asked: no deferral
+    expect_cursor(12, 1);
+    EXPECT_EQ(row_text(11).substr(0, 9), std::string(9, ' '));
+
+    rt::width(0, 8, 0, 1);  // 8 columns: the space on column 8 ends the tab at the edge
+    at(2, 5);
+    print("\tx");
+    expect_cursor(3, 2);
+}
+
 TEST_F(PrintEngine, CarriageReturnAndLineFeedEachBreakOnce) {
     print("a\r\nb", 1);
     EXPECT_EQ(row_text(1)[0], 'a');

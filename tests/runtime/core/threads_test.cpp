@@ -71,6 +71,7 @@ TEST_F(DisplayPass, NoFramesWhileAutomaticDisplayIsOff) {
     for (int pass = 0; pass < 4; ++pass) rt::display_pass(state_);
     EXPECT_EQ(frames_produced, 0);
     EXPECT_EQ(lock_polls, 2);
+    EXPECT_EQ(rt::flags.frame_counter.load(), 2u) << "the blink count goes on for the frames of _DISPLAY";
 }
 
 TEST_F(DisplayPass, CloseAndStopRequestsBeginTheShutdown) {

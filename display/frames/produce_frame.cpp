@@ -1,0 +1,74 @@
+#include "display/frames/produce_frame.h"
+
+#include <thread>
+
+#include "display/frames/frame_slots.h"
+#include "display/frames/text_frame.h"
+#include "runtime/console/image_table.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/shared_flags.h"
+#include "runtime/core/threads.h"
+
+namespace display {
+
+namespace {
+
+// A page rebuild waiting for the display is let go, and the processor yielded once so that it can
+// start at once.
+void grant_screen_change() {
+    int32_t asking = 1;
+    if (rt::flags.screen_change_pause.compare_exchange_strong(asking, 2)) std::this_thread::yield();
+}
+
+// Draws the visible page into the building slot. False drops the attempt.
+bool build_frame(DisplayFrame& frame) {
+    const rt::ScreenImage* page = rt::visual_page.image.load();
+    // Only text pages exist: the pixel screen modes are not available.
+    if (!page || !page->is_text || !page->pixels || !page->palette) return false;
+    const FrameSize size = text_frame_size(*page);
+    if (size.width == 0 || size.height == 0) return false;
+    // A frame that cannot be allocated is skipped; the next attempt tries again.
+    if (!reserve_frame_pixels(frame, size.width, size.height)) return false;
+    return draw_text_frame(*page, frame, newest_frame(frame_slots), rt::flags.frame_counter.load(std::memory_order_relaxed));
+}
+
+// The end of every attempt that got past the slot choice: the rebuild waiting is granted, and
+// _DISPLAY's request to stop automatic frames, when it was there before this attempt began, is
+// acknowledged by this attempt's frame.
+void finish_attempt(bool stop_requested) {
+    grant_screen_change();
+    int32_t requested = -1;
+    if (stop_requested) rt::flags.autodisplay.compare_exchange_strong(requested, 0);
+}
+
+}  // namespace
+
+void produce_frame() {
+    const bool stop_requested = rt::flags.autodisplay.load() == -1;
+    grant_screen_change();
+    if (rt::flags.screen_hidden.load()) return;
+    if (rt::flags.screen_change_pause.load() != 0) return finish_attempt(stop_requested);
+
+    const int index = take_frame_slot(frame_slots);
+    if (index < 0) {
+        // Cannot happen while the presenter keeps at most one slot on screen.
+        rt::alert("Software frame buffer: Failed to find available frame");
+        return;
+    }
+    DisplayFrame& frame = frame_slots.slots[index];
+    const int64_t number = frame_slots.next_frame_number++;
+    frame.number.store(number, std::memory_order_relaxed);
+    if (build_frame(frame)) {
+        force_full_frame.store(0);
+        text_frame_shadow.shadow_valid = 1;
+        frame.state.store(frame_ready, std::memory_order_release);
+    } else {
+        frame.state.store(frame_free, std::memory_order_release);
+    }
+    frame_slots.last_published_frame.store(number);
+    finish_attempt(stop_requested);
+}
+
+void install_frame_production() { rt::display_hooks.produce_frame = produce_frame; }
+
+}  // namespace display

@@ -1,0 +1,120 @@
+#include "runtime/console/page_cells.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "runtime/console/screen_change.h"
+
+namespace rt {
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "cells are stored as little-endian words");
+
+// Cell memory is declared as bytes (the emulated memory, or blocks of the heap): may_alias lets it
+// be accessed as words.
+using CellWord = uint64_t __attribute__((may_alias));
+
+constexpr uintptr_t word_bytes = 8;
+
+CellWord* word_at(uintptr_t address) { return reinterpret_cast<CellWord*>(address); }
+uint64_t load_word(uintptr_t address) { return __atomic_load_n(word_at(address), __ATOMIC_RELAXED); }
+void store_word(uintptr_t address, uint64_t value) { __atomic_store_n(word_at(address), value, __ATOMIC_RELAXED); }
+
+// The bytes first..last-1 of a word as a mask.
+uint64_t byte_mask(uintptr_t first, uintptr_t last) {
+    const uint64_t below_last = last >= word_bytes ? ~uint64_t{0} : (uint64_t{1} << (last * 8)) - 1;
+    return below_last & ~((uint64_t{1} << (first * 8)) - 1);
+}
+
+// Visits the words covering [begin, end): partial(word, first, last) for a word only partly
+// inside, whole(word) for the others, in ascending order.
+template <class Partial, class Whole>
+void for_each_word(uintptr_t begin, uintptr_t end, Partial partial, Whole whole) {
+    if (begin >= end) return;
+    uintptr_t word = begin & ~(word_bytes - 1);
+    if (word != begin || end - word < word_bytes) {
+        const uintptr_t last = end - word < word_bytes ? end - word : word_bytes;
+        partial(word, begin - word, last);
+        word += word_bytes;
+    }
+    for (; word + word_bytes <= end; word += word_bytes) whole(word);
+    if (word < end) partial(word, 0, end - word);
+}
+
+}  // namespace
+
+void store_cell(uint8_t* cell, uint16_t value) {
+    const auto address = reinterpret_cast<uintptr_t>(cell);
+    const uintptr_t word = address & ~(word_bytes - 1);
+    const unsigned shift = static_cast<unsigned>(address - word) * 8;
+    const uint64_t old = load_word(word);
+    store_word(word, (old & ~(uint64_t{0xFFFF} << shift)) | uint64_t{value} << shift);
+}
+
+void fill_cells(uint8_t* cells, int64_t count, uint16_t value) {
+    if (count <= 0) return;
+    // Cells start at even addresses, so four copies of the value line up with every word.
+    const uint64_t pattern = value * 0x0001000100010001ull;
+    if (!display_may_read_pages()) {
+        // The first 128 cells from a block of 32, the rest as copies of what is already filled, so
+        // that a page takes a few block copies.
+        uint64_t block[8];
+        std::fill_n(block, 8, pattern);
+        const size_t total = static_cast<size_t>(count) * 2;
+        const size_t first = std::min<size_t>(total, 256);
+        size_t i = 0;
+        for (; i + sizeof block <= first; i += sizeof block) std::memcpy(cells + i, block, sizeof block);
+        std::memcpy(cells + i, block, first - i);
+        for (i = first; i < total; i += std::min(i, total - i)) std::memcpy(cells + i, cells, std::min(i, total - i));
+        return;
+    }
+    const auto begin = reinterpret_cast<uintptr_t>(cells);
+    for_each_word(
+        begin, begin + static_cast<uintptr_t>(count) * 2,
+        [&](uintptr_t word, uintptr_t first, uintptr_t last) {
+            const uint64_t mask = byte_mask(first, last);
+            store_word(word, (load_word(word) & ~mask) | (pattern & mask));
+        },
+        [&](uintptr_t word) { store_word(word, pattern); });
+}
+
+void store_cells(uint8_t* destination, const uint8_t* source, size_t bytes) {
+    if (bytes == 0) return;  // an empty run may come with no source at all
+    if (!display_may_read_pages()) {
+        std::memmove(destination, source, bytes);
+        return;
+    }
+    const auto begin = reinterpret_cast<uintptr_t>(destination);
+    // Each word is made from source bytes at or above its own address, which the words stored so
+    // far (all below it) have not touched.
+    for_each_word(
+        begin, begin + bytes,
+        [&](uintptr_t word, uintptr_t first, uintptr_t last) {
+            uint64_t value = load_word(word);
+            std::memcpy(reinterpret_cast<uint8_t*>(&value) + first, source + (word + first - begin), last - first);
+            store_word(word, value);
+        },
+        [&](uintptr_t word) {
+            uint64_t value;
+            std::memcpy(&value, source + (word - begin), word_bytes);
+            store_word(word, value);
+        });
+}
+
+void load_cells(uint8_t* destination, const uint8_t* cells, size_t bytes) {
+    const auto begin = reinterpret_cast<uintptr_t>(cells);
+    for_each_word(
+        begin, begin + bytes,
+        [&](uintptr_t word, uintptr_t first, uintptr_t last) {
+            const uint64_t value = load_word(word);
+            std::memcpy(destination + (word + first - begin), reinterpret_cast<const uint8_t*>(&value) + first, last - first);
+        },
+        [&](uintptr_t word) {
+            const uint64_t value = load_word(word);
+            std::memcpy(destination + (word - begin), &value, word_bytes);
+        });
+}
+
+}  // namespace rt

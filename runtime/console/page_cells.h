@@ -1,0 +1,31 @@
+#pragma once
+// Writing and reading the cells of text pages. The program thread writes cells while the display
+// thread copies the visible page out without a lock, so every write of cell memory and every read
+// by another thread is a relaxed atomic access of the aligned 8-byte word that holds the bytes.
+// All sides use the same word for the same bytes, so a frame may show a half-made line but never
+// a torn word or a race. The program thread, the only writer, reads its pages with plain loads,
+// and writes with plain block copies while no display thread can be reading (automatic display
+// off, or no display thread), which is when the game redraws whole screens at 30 frames a second.
+#include <cstddef>
+#include <cstdint>
+
+namespace rt {
+
+// Bytes to allocate for cell memory of its own: whole 8-byte words, so that the words holding the
+// first and the last cell lie inside the block.
+constexpr size_t cell_memory_bytes(size_t cell_bytes) { return (cell_bytes + 7) & ~size_t{7}; }
+
+// One cell, attribute x 256 + character, at an even address.
+void store_cell(uint8_t* cell, uint16_t value);
+
+// count cells of the same value.
+void fill_cells(uint8_t* cells, int64_t count, uint16_t value);
+
+// Copies bytes into cell memory, word by word from the lowest address up, so the source may be
+// cell memory itself as long as it does not start below the destination (scrolling up).
+void store_cells(uint8_t* destination, const uint8_t* source, size_t bytes);
+
+// The display's copy of cells another thread may be writing: each word is read once, atomically.
+void load_cells(uint8_t* destination, const uint8_t* cells, size_t bytes);
+
+}  // namespace rt

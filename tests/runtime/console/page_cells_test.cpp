@@ -1,0 +1,76 @@
+// Cell writes and the display's copy against a plain byte model, at every alignment and length
+// around the 8-byte words, with and without a display thread that may be reading.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "runtime/console/page_cells.h"
+#include "runtime/console/screen_change.h"
+#include "support/runtime_reset.h"
+
+namespace {
+
+class PageCells : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        test_support::reset_core_state();
+        rt::display_thread_running = GetParam();
+    }
+    void TearDown() override { rt::display_thread_running = false; }
+};
+
+TEST_P(PageCells, WritesAndCopiesChangeExactlyTheirBytes) {
+    // A block with guard bytes around the cells, which no write may touch.
+    alignas(8) uint8_t memory[96];
+    std::vector<uint8_t> model(sizeof memory);
+    std::mt19937 random(3);
+    for (uint8_t& b : model) b = static_cast<uint8_t>(random());
+    std::memcpy(memory, model.data(), sizeof memory);
+    for (size_t start = 8; start < 24; start += 2) {
+        for (size_t cells = 0; cells <= 20; ++cells) {
+            const uint16_t value = static_cast<uint16_t>(random());
+            rt::fill_cells(memory + start, static_cast<int64_t>(cells), value);
+            for (size_t i = 0; i < cells; ++i) {
+                model[start + 2 * i] = static_cast<uint8_t>(value);
+                model[start + 2 * i + 1] = static_cast<uint8_t>(value >> 8);
+            }
+            ASSERT_EQ(std::vector<uint8_t>(memory, memory + sizeof memory), model) << "fill " << start << " " << cells;
+
+            std::vector<uint8_t> source(cells * 2);
+            for (uint8_t& b : source) b = static_cast<uint8_t>(random());
+            rt::store_cells(memory + start, source.data(), source.size());
+            std::copy(source.begin(), source.end(), model.begin() + static_cast<std::ptrdiff_t>(start));
+            ASSERT_EQ(std::vector<uint8_t>(memory, memory + sizeof memory), model) << "store " << start << " " << cells;
+
+            std::vector<uint8_t> copy(cells * 2 + 2, 0xEE);
+            rt::load_cells(copy.data(), memory + start, cells * 2);
+            EXPECT_TRUE(std::equal(copy.begin(), copy.end() - 2, model.begin() + static_cast<std::ptrdiff_t>(start)));
+            EXPECT_EQ(copy[cells * 2], 0xEE);
+
+            if (cells > 0) {
+                rt::store_cell(memory + start + 2 * (cells - 1), 0xA55A);
+                model[start + 2 * (cells - 1)] = 0x5A;
+                model[start + 2 * (cells - 1) + 1] = 0xA5;
+                ASSERT_EQ(std::vector<uint8_t>(memory, memory + sizeof memory), model) << "cell " << start << " " << cells;
+            }
+        }
+    }
+}
+
+TEST_P(PageCells, ScrollingUpMovesOverlappingRows) {
+    for (size_t row_bytes : {2u, 6u, 10u, 160u}) {
+        std::vector<uint8_t> memory(row_bytes * 5 + 16);
+        for (size_t i = 0; i < memory.size(); ++i) memory[i] = static_cast<uint8_t>(i * 7);
+        std::vector<uint8_t> model = memory;
+        uint8_t* top = memory.data() + 2;
+        rt::store_cells(top, top + row_bytes, 3 * row_bytes);
+        std::memmove(model.data() + 2, model.data() + 2 + row_bytes, 3 * row_bytes);
+        EXPECT_EQ(memory, model) << row_bytes;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayMayRead, PageCells, ::testing::Bool());
+
+}  // namespace
