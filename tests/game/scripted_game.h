@@ -10,8 +10,8 @@
 //               pressed in between, the cursor at the start of a line);
 //   entry     - the first frame moment of a timed command entry: the turn screen is drawn;
 //   frame     - the timed command entry sleeps in _LIMIT before a frame: the previous frame is
-//               complete on the page;
-//   end wait  - END waits for its key under "Press any key to continue".
+//               complete on the page (the only sleeps of the game that take time);
+//   end wait  - END waits for its key, "Press any key to continue" on row 25.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,6 +27,7 @@
 #include "game/main_state.h"
 #include "game/marrowgate.h"
 #include "runtime/console/image_table.h"
+#include "runtime/console/screen_change.h"
 #include "runtime/console/screen_image.h"
 #include "runtime/core/emulated_memory.h"
 #include "runtime/core/gosub.h"
@@ -97,6 +98,8 @@ struct Step {
     Moment moment;
     std::string label;  // when not empty, the screen is recorded under it before the action
     std::function<void()> action;
+    bool until_done = false;  // stays first and acts at every such moment until the game has gone on
+    bool acted = false;
 };
 
 // Presses and releases a key, as the window's key intake does.
@@ -119,8 +122,12 @@ public:
     Script& command(const std::string& line, std::string label = "") {
         return add(Moment::entry, std::move(label), [line] { type_line(line); });
     }
-    // At END's wait: record, then press its key.
-    Script& end_key(std::string label = "") { return add(Moment::end_wait, std::move(label), [] { tap(' '); }); }
+    // At END's wait: record, then press its key; again should END have drained it as typed early.
+    Script& end_key(std::string label = "") {
+        add(Moment::end_wait, std::move(label), [] { tap(' '); });
+        steps.back().until_done = true;
+        return *this;
+    }
     Script& add(Moment moment, std::string label, std::function<void()> action) {
         steps.push_back({moment, std::move(label), std::move(action)});
         return *this;
@@ -169,6 +176,7 @@ public:
         rt::process.start_clock_ms = 0;
         rt::process.start_day_ms = day_start_ms;
         rt::timing = {};
+        rt::display_thread_running = false;
         rt::gosub_stack.depth = 0;
         time_.hook = [this](uint32_t ms) { at_sleep(ms); };
         std::atomic<bool> started{false};
@@ -198,7 +206,12 @@ public:
         EXPECT_NE(found, screens_.end()) << "no screen recorded as " << label;
         return found == screens_.end() ? none : found->second;
     }
-    size_t steps_left() const { return script_.steps.size(); }
+    // Steps the game never came to.
+    size_t steps_left() const {
+        size_t left = 0;
+        for (const Step& step : script_.steps) left += step.acted ? 0 : 1;
+        return left;
+    }
     // Why the script stopped the game, empty when the game ended by itself or at END's wait.
     const std::string& stopped_because() const { return stopped_because_; }
     ScriptedTime& time() { return time_; }
@@ -241,27 +254,31 @@ private:
         Moment moment;
         if (ms == 0) {
             polled_since_frame_ = true;
-            // The timed entry's draining of the queues polls INKEY$ too, but with the cursor
-            // behind the prompt; every screen that waits for a key has ended its last line.
+            // A key is waited for after two empty INKEY$ polls in a row. The timed entry's
+            // draining of the queues polls INKEY$ too, but with the cursor behind the prompt;
+            // every reply screen has ended its last line, and END's prompt stands on row 25.
             const bool empty = key_buffer_empty();
-            const bool waiting = empty && empty_poll_before_ && rt::image_at(rt::page_table.at(0))->cursor_col == 1;
+            const bool waiting = empty && empty_poll_before_;
             empty_poll_before_ = empty;
             if (!waiting) return;
-            moment = Moment::key_wait;
-        } else {
-            empty_poll_before_ = false;
-            if (ms >= 100) {
+            const rt::ScreenImage& page = *rt::image_at(rt::page_table.at(0));
+            if (page.cursor_col == 1) {
+                moment = Moment::key_wait;
+            } else if (page.cursor_row == 25 && Screen::take().row(25) == "Press any key to continue") {
                 moment = Moment::end_wait;
             } else {
-                // One moment per frame: the first sleep of each _LIMIT call, known by the frame
-                // boundary it moved on from.
-                if (rt::timing.limit_last_ms == last_frame_boundary_ms_ && seen_frame_) return;
-                last_frame_boundary_ms_ = rt::timing.limit_last_ms;
-                seen_frame_ = true;
-                // INKEY$ runs between frames only where an entry drains the queues at its start.
-                moment = polled_since_frame_ ? Moment::entry : Moment::frame;
-                polled_since_frame_ = false;
+                return;
             }
+        } else {
+            empty_poll_before_ = false;
+            // One moment per frame: the first sleep of each _LIMIT call, known by the frame
+            // boundary it moved on from.
+            if (rt::timing.limit_last_ms == last_frame_boundary_ms_ && seen_frame_) return;
+            last_frame_boundary_ms_ = rt::timing.limit_last_ms;
+            seen_frame_ = true;
+            // INKEY$ runs between frames only where an entry drains the queues at its start.
+            moment = polled_since_frame_ ? Moment::entry : Moment::frame;
+            polled_since_frame_ = false;
         }
         if (script_.steps.empty()) {
             stop(moment == Moment::end_wait ? "" : "the script ended before the game did");
@@ -274,6 +291,13 @@ private:
         if (step.moment != moment) {
             stop("the game reached a " + name(moment) + " where the script expected a " + name(step.moment) +
                  (step.label.empty() ? "" : " (" + step.label + ")"));
+            return;
+        }
+        if (step.until_done) {
+            if (!step.label.empty() && !screens_.count(step.label)) screens_[step.label] = Screen::take();
+            step.action();
+            step.acted = true;
+            empty_poll_before_ = false;
             return;
         }
         Step taken = std::move(step);
