@@ -145,7 +145,7 @@ public:
     uint32_t clock_ms() override { return now_ms.load(std::memory_order_relaxed); }
     void sleep_ms(uint32_t ms) override {
         if (std::this_thread::get_id() != program_thread || !hook) {
-            rt::wait_real_ms(ms == 0 ? 0 : 1);
+            rt::wait_real_ms(ms);
             return;
         }
         now_ms.fetch_add(ms, std::memory_order_relaxed);
@@ -199,6 +199,20 @@ public:
         return parked;
     }
 
+    // The whole process as the executable runs it, headless: the runtime's start-up, its program,
+    // timer and display threads, and the display thread's shutdown, which ends the process with
+    // its exit code. A script that goes wrong ends it with code 2 instead.
+    [[noreturn]] void run_whole_process() {
+        whole_process_ = true;
+        rt::set_time_source(&time_);
+        time_.hook = [this](uint32_t ms) { at_sleep(ms); };
+        whole_process_game_ = this;
+        rt::runtime_main(0, nullptr, [] {
+            whole_process_game_->time_.program_thread = std::this_thread::get_id();
+            game::marrowgate_main();
+        }, nullptr);
+    }
+
     // The screen recorded under a label.
     const Screen& screen(const std::string& label) const {
         static const Screen none;
@@ -243,6 +257,7 @@ private:
 
     // The game parks at its next statement check.
     void stop(std::string reason) {
+        if (whole_process_ && !reason.empty()) rt::exit_process(2);
         stopped_because_ = std::move(reason);
         rt::flags.exit_requested = 1;
         rt::flags.event_pending = 1;
@@ -307,6 +322,8 @@ private:
         empty_poll_before_ = false;
     }
 
+    static inline ScriptedGame* whole_process_game_ = nullptr;
+    bool whole_process_ = false;
     Script script_;
     ScriptedTime time_;
     std::map<std::string, Screen> screens_;
