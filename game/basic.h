@@ -29,7 +29,6 @@ using rt::semicolon;
 using rt::StringValue;
 using rt::StringVariable;
 using rt::INSTR;
-using rt::LCASE$;
 using rt::LEFT$;
 using rt::LEN;
 using rt::LTRIM$;
@@ -39,12 +38,20 @@ using rt::STRING$;
 using rt::CHR$;
 using rt::UCASE$;
 
-// BASIC's conversion of a number to an integer argument.
-inline int32_t CINT(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+// BASIC's conversion of a number to a long integer: rounded to the nearest, ties to even; outside
+// the long range error 6 "Overflow" and 0.
+inline int32_t CLNG(double value) {
+    const double whole = std::nearbyint(value);
+    if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) {
+        rt::raise_error(6);
+        return 0;
+    }
+    return static_cast<int32_t>(whole);
+}
 
 inline void CLS() { rt::cls(0, 0, 0); }
-inline void COLOR(double foreground, double background) { rt::color(CINT(foreground), CINT(background), 0, 3); }
-inline void LOCATE(double row, double column) { rt::locate(CINT(row), CINT(column), 0, 0, 0, 3); }
+inline void COLOR(double foreground, double background) { rt::color(CLNG(foreground), CLNG(background), 0, 3); }
+inline void LOCATE(double row, double column) { rt::locate(CLNG(row), CLNG(column), 0, 0, 0, 3); }
 inline int32_t CSRLIN() { return rt::csrlin(); }
 inline int32_t POS(int32_t dummy) { return rt::pos(dummy); }
 inline void PCOPY(int32_t source, int32_t destination) { rt::pcopy(source, destination); }
@@ -62,22 +69,18 @@ inline void PRINT_USING(StringValue format, float a, float b) {
     rt::PrintUsing(format.descriptor()).single(a).single(b).print(true);
 }
 
-// The integer-division operator a \ b: both operands rounded to whole numbers (ties to even), then
-// divided with the quotient truncated toward zero. Operands beyond the long-integer range raise
-// error 6 "Overflow" and a zero divisor error 11 "Division by zero"; the result is then 0.
+// The integer-division operator a \ b: both operands converted to long integers (rounded, ties to
+// even), then divided with the quotient truncated toward zero; a zero divisor raises error 11
+// "Division by zero" and gives 0.
 inline int32_t IDIV(double a, double b) {
+    const int64_t x = CLNG(a);
+    const int64_t y = CLNG(b);
     if (rt::error_pending()) return 0;
-    const double x = std::nearbyint(a);
-    const double y = std::nearbyint(b);
-    if (!(std::fabs(x) <= 2147483647.0) || !(std::fabs(y) <= 2147483647.0)) {
-        rt::raise_error(6);
-        return 0;
-    }
     if (y == 0) {
         rt::raise_error(11);
         return 0;
     }
-    return static_cast<int32_t>(static_cast<int64_t>(x) / static_cast<int64_t>(y));
+    return static_cast<int32_t>(x / y);
 }
 
 }  // namespace game::basic

@@ -38,7 +38,7 @@ StringValue timed_command_entry() {
         if (CONDITION(598, key == 8)) {
             LINE(599, typed = LEFT$(typed, LEN(typed) - 1));
         } else if (CONDITION(600, (key >= 65 && key <= 90) || (key >= 97 && key <= 122) || key == 32)) {
-            LINE(601, typed = UCASE$(typed + CHR$(CINT(key))));
+            LINE(601, typed = UCASE$(typed + CHR$(CLNG(key))));
         }  // 602 END IF
         LINE(603, remaining = deadline - TIMER(.001));
         LINE(604, clock_minutes = IDIV(remaining, 60));
