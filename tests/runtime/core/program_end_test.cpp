@@ -3,6 +3,7 @@
 #include "runtime/core/program_end.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -148,7 +149,11 @@ protected:
 char program_name[] = "marrowgate";
 char* arguments[] = {program_name, nullptr};
 
-[[noreturn]] void run_headless(rt::MainRoutine routine) { rt::runtime_main(1, arguments, routine, nullptr); }
+// A child whose END never ends is ended by the alarm's default action, and the test fails.
+[[noreturn]] void run_headless(rt::MainRoutine routine) {
+    alarm(10);
+    rt::runtime_main(1, arguments, routine, nullptr);
+}
 
 // Switches automatic display off and starts a thread that, once END has switched it on again,
 // reports the bottom row on stderr and then presses a key or closes the window.
