@@ -77,6 +77,25 @@ void places() {
 
 void idle() { say("started"); }
 
+// Says whether Caps Lock and Num Lock were held when the program started, then what _KEYHIT and
+// INKEY$ return as keys arrive: "hit" and the event, "inkey" and the bytes.
+void keys() {
+    LINE(60, std::printf("keydown caps=%d num=%d\n", rt::keydown(100301), rt::keydown(100300)));
+    LINE(61, say("started"));
+    for (;;) {
+        LINE(62, if (const int32_t hit = rt::keyhit()) std::printf("hit %d\n", hit));
+        LINE(63, {
+            const rt::RtString* key = rt::inkey();
+            if (key->length > 0) {
+                std::printf("inkey");
+                for (int32_t i = 0; i < key->length; ++i) std::printf(" %d", key->data[i]);
+                std::printf("\n");
+            }
+            std::fflush(stdout);
+        });
+    }
+}
+
 // Waits for keys the way the game does, INKEY$ again and again, and names the bytes of each.
 void inkey_wait() {
     rt::RoutineFrame frame;
@@ -111,6 +130,7 @@ rt::MainRoutine routine(std::string_view mode) {
     if (mode == "counting") return counting;
     if (mode == "places") return places;
     if (mode == "trapped_close") return trapped_close;
+    if (mode == "keys") return keys;
     if (mode == "inkey_wait") return inkey_wait;
     if (mode == "end_after_sleep") return end_after_sleep;
     return idle;
