@@ -31,7 +31,8 @@ struct SharedFlags {
     std::atomic<int32_t> screen_change_pause{0};
     // Written by the program thread (_AUTODISPLAY, _DISPLAY, END); polled by the display thread.
     std::atomic<int32_t> autodisplay{1};
-    // Written by the display thread after each frame it produces; read by anyone.
+    // Written by the display thread after each of its frame passes, whether or not automatic display
+    // made a frame; read by frame production, whose blink phase is its bit 3.
     std::atomic<uint32_t> frame_counter{0};
     // Written by _SCREENHIDE / _SCREENSHOW (program thread); polled by frame production and
     // _DISPLAY, which make no frame while the window is hidden.
