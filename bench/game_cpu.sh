@@ -24,7 +24,8 @@ report() {
 started=$(date +%s%N)
 start_program "$GAME"
 GAME_WINDOW=$(wait_for_window Untitled)
-until (($(colour_share <(import -window "$GAME_WINDOW" png:-) 555555) > 0)); do sleep 0.01; done
+# Each look at the window takes a screenshot: the time is good to about that long (tens of ms).
+until shot "$WORK/first.png" && (($(colour_share "$WORK/first.png" 555555) > 0)); do sleep 0.01; done
 printf 'start to the first frame of the introduction: %d ms\n' $((($(date +%s%N) - started) / 1000000))
 focus_window "$GAME_WINDOW"
 sleep 1
