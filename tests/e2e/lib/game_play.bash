@@ -25,11 +25,25 @@ wait_for_screen() {
   fail "no $what within ${WAIT_S} s (#$colour covers $share %)"
 }
 
+# wait_for_prompt: until the countdown shows at row 2, columns 32 to 42 (8 x 16 pixel cells of the
+# 640 x 400 window): the command entry runs and takes keys.
+wait_for_prompt() {
+  local deadline=$((SECONDS + WAIT_S))
+  while ((SECONDS < deadline)); do
+    shot "$WORK/prompt.png"
+    convert "$WORK/prompt.png" -crop 88x16+248+16 +repage "$WORK/clock.png"
+    (($(colour_share "$WORK/clock.png" 555555) > 0)) && return 0
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended instead of asking for a command"
+    sleep 0.1
+  done
+  fail "no command prompt within ${WAIT_S} s"
+}
+
 # press <key>: one key, then time for the game to take it.
 press() { xdotool key "$1"; sleep 0.5; }
 
 # command <text>: typed at the prompt and entered, then time for the game to show the next screen.
-command() { xdotool type --delay 80 "$1"; xdotool key Return; sleep 0.8; }
+command() { wait_for_prompt; xdotool type --delay 80 "$1"; xdotool key Return; sleep 0.8; }
 
 # start_game: the game started, its window focused, the introduction's first page shown.
 start_game() {
@@ -40,4 +54,4 @@ start_game() {
 }
 
 # introduction: the three keys before the first turn.
-introduction() { press space; press space; press space; sleep 0.5; }
+introduction() { press space; press space; press space; wait_for_prompt; }
