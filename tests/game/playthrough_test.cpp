@@ -39,6 +39,34 @@ TEST(Introduction, TwoPagesThenThePromptOnlyBeforeTheThirdKey) {
     EXPECT_EQ(game.screen("first turn").row(17).empty(), false);
 }
 
+TEST(Introduction, TwoQuickKeysAtTheSecondWaitAlsoPassTheThird) {
+    Script script;
+    script.any_key();
+    script.add(Moment::key_wait, "", [] {
+        tap(' ');
+        tap(' ');
+    });
+    script.command("Q", "first turn").end_key();
+    ScriptedGame game(std::move(script));
+    ASSERT_TRUE(game.play());
+    expect_ended_by_end(game);
+    expect_turn_header(game.screen("first turn"), {true, true, false, true}, "first turn");
+}
+
+TEST(ShortestWin, TheEndingsWaitForKeysAfterTheDeadline) {
+    Script script = introduction();
+    script.command("WEST").command("PRESENT EVIDENCE");
+    script.add(Moment::key_wait, "", [] {
+        clock_to_deadline(60'000);
+        tap(' ');
+    });
+    script.any_key("solved page 2").end_key();
+    ScriptedGame game(std::move(script));
+    ASSERT_TRUE(game.play());
+    expect_ended_by_end(game);
+    EXPECT_EQ(game.screen("solved page 2").row(21), "Quillon Episode 5: Tessaly");
+}
+
 TEST(ShortestWin, WestThenPresentEvidenceSolvesTheCase) {
     Script script = introduction();
     script.command("WEST", "room 1").command("PRESENT EVIDENCE", "room 4");
