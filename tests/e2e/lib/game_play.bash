@@ -1,0 +1,57 @@
+# Playing the real game in its window: keys through xdotool, the screen read back from window
+# screenshots by colour. The game's turn screens are dark grey (#555555) on black, its accusation
+# endings yellow (#FFFF55) on blue (#0000AA).
+
+# shot <file>: a screenshot of the game's window.
+shot() { import -window "$GAME_WINDOW" "png:$1"; }
+
+# colour_share <file> <hex colour>: the per cent of the window's pixels in that colour.
+colour_share() {
+  convert "$1" -format '%c' histogram:info:- |
+    awk -v colour="#$2" 'BEGIN { IGNORECASE = 1 } { n = $1 + 0; total += n; if (index(toupper($0), toupper(colour))) hit += n }
+      END { printf "%d\n", total ? 100 * hit / total : 0 }'
+}
+
+# wait_for_screen <what> <hex colour> <least per cent>: until that much of the window has the colour.
+wait_for_screen() {
+  local what=$1 colour=$2 least=$3 deadline=$((SECONDS + WAIT_S)) share=0
+  while ((SECONDS < deadline)); do
+    shot "$WORK/screen.png"
+    share=$(colour_share "$WORK/screen.png" "$colour")
+    ((share >= least)) && return 0
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended before showing $what"
+    sleep 0.2
+  done
+  fail "no $what within ${WAIT_S} s (#$colour covers $share %)"
+}
+
+# wait_for_prompt: until the countdown shows at row 2, columns 32 to 42 (8 x 16 pixel cells of the
+# 640 x 400 window): the command entry runs and takes keys.
+wait_for_prompt() {
+  local deadline=$((SECONDS + WAIT_S))
+  while ((SECONDS < deadline)); do
+    shot "$WORK/prompt.png"
+    convert "$WORK/prompt.png" -crop 88x16+248+16 +repage "$WORK/clock.png"
+    (($(colour_share "$WORK/clock.png" 555555) > 0)) && return 0
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended instead of asking for a command"
+    sleep 0.1
+  done
+  fail "no command prompt within ${WAIT_S} s"
+}
+
+# press <key>: one key, then time for the game to take it.
+press() { xdotool key "$1"; sleep 0.5; }
+
+# command <text>: typed at the prompt and entered, then time for the game to show the next screen.
+command() { wait_for_prompt; xdotool type --delay 80 "$1"; xdotool key Return; sleep 0.8; }
+
+# start_game: the game started, its window focused, the introduction's first page shown.
+start_game() {
+  start_program "$GAME"
+  GAME_WINDOW=$(wait_for_window Untitled)
+  focus_window "$GAME_WINDOW"
+  wait_for_screen "the introduction" 555555 1
+}
+
+# introduction: the three keys before the first turn.
+introduction() { press space; press space; press space; wait_for_prompt; }

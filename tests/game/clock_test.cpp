@@ -1,0 +1,79 @@
+// The countdown at row 2, column 32: PRINT USING " ###:##.###" with the minutes from the
+// integer-division operator (the remaining seconds rounded half to even, then divided by 60) and
+// the rest in single precision. The script moves the game's clock to chosen distances from the
+// deadline and reads the next frame.
+#include <string>
+
+#include "screen_layout.h"
+
+namespace game_test {
+namespace {
+
+struct ClockCase {
+    const char* label;
+    int64_t before_deadline_ms;
+    const char* shown;  // columns 32 to 42 of row 2
+};
+
+// In the order of the game, each later than the one before by more than two frames. Whole seconds
+// are rounded to nearest before the division, never cut.
+const ClockCase clock_cases[] = {
+    {"a quarter second into the game", 1'799'750, "  30:-0.250"},
+    {"half a second in", 1'799'500, "  30:-0.500"},
+    {"six tenths of a second in", 1'799'400, "  29:59.400"},
+    {"119.5 seconds left", 119'500, "   2:-0.500"},
+    {"a minute and a half left", 90'000, "   1:30.000"},
+    {"59.6 seconds left", 59'600, "   1:-0.400"},
+    {"the last frame", 1, "   0: 0.001"},
+};
+
+TEST(Clock, ShowsMinutesAndSecondsOfTheTimeLeft) {
+    // The clock starts on a whole second, so that half seconds left are exact and round to even.
+    Script script;
+    script.any_key().any_key();
+    script.add(Moment::key_wait, "", [] {
+        auto& time = dynamic_cast<ScriptedTime&>(rt::time_source());
+        time.now_ms = (time.now_ms / 1000 + 1) * 1000;
+        tap(' ');
+    });
+    script.add(Moment::frame, "", nullptr);  // the entry's first frame has been drawn
+    for (const ClockCase& c : clock_cases) {
+        const int64_t before = c.before_deadline_ms;
+        script.add(Moment::frame, "", [before] { clock_to_deadline(-before); });
+        script.add(Moment::frame, c.label, nullptr);
+    }
+    script.end_key("time out");  // the frame after the last one runs out of time by itself
+    ScriptedGame game(std::move(script));
+    ASSERT_TRUE(game.play());
+    EXPECT_EQ(game.stopped_because(), "");
+
+    for (const ClockCase& c : clock_cases) {
+        const Screen& screen = game.screen(c.label);
+        EXPECT_EQ(screen.row(2), std::string(31, ' ') + c.shown) << c.label;
+        EXPECT_EQ(screen.row(1), "") << c.label;
+        EXPECT_EQ(screen.row(3), "") << c.label << ": the clock's line end leaves row 3 alone";
+    }
+    EXPECT_EQ(game.screen("time out").row(1), "It's too late, you weren't able to solve Marrowgate murder.");
+}
+
+TEST(Clock, TheIntroductionIsNotCounted) {
+    Script script;
+    script.add(Moment::key_wait, "", [] {
+        dynamic_cast<ScriptedTime&>(rt::time_source()).now_ms += 20 * 60 * 1000;  // twenty minutes reading
+        tap(' ');
+    });
+    script.any_key().any_key();
+    script.add(Moment::frame, "", nullptr);
+    script.add(Moment::frame, "first frame", nullptr);
+    script.add(Moment::frame, "", [] { type_line("QUIT"); }).end_key();
+    ScriptedGame game(std::move(script));
+    ASSERT_TRUE(game.play());
+    EXPECT_EQ(game.stopped_because(), "");
+    // The first frame is drawn when the clock starts, the second 1/30 s later at most.
+    const std::string clock = game.screen("first frame").row(2);
+    ASSERT_EQ(clock.size(), 42u) << clock;
+    EXPECT_EQ(clock.substr(31, 6), "  30:-") << clock;
+}
+
+}  // namespace
+}  // namespace game_test
