@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "runtime/strings/decimal_digits.h"
-#include "runtime/strings/print_using_statement.h"
+#include "runtime/console/print_using_statement.h"
 #include "runtime/strings/string_storage.h"
 #include "runtime/strings/temporary_list.h"
 

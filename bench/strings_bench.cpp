@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/statement.h"
+#include "runtime/program/statement.h"
 #include "runtime/strings/basic_strings.h"
 #include "runtime/strings/string_storage_view.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game window: freeglut on the main thread.
-#include "runtime/core/startup.h"
+#include "runtime/program/startup.h"
 
 namespace display {
 

@@ -10,7 +10,7 @@
 #include "display/gl_state.h"
 #include "display/window_state/texture_enlarge.h"
 #include "runtime/core/message_box.h"
-#include "runtime/core/startup.h"
+#include "runtime/core/process_state.h"
 
 namespace display {
 

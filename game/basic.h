@@ -15,12 +15,12 @@
 #include "runtime/console/print_statement.h"
 #include "runtime/core/errors.h"
 #include "runtime/core/gosub.h"
-#include "runtime/core/program_end.h"
-#include "runtime/core/statement.h"
+#include "runtime/program/program_end.h"
+#include "runtime/program/statement.h"
 #include "runtime/input/key_readers.h"
 #include "runtime/input/timing.h"
 #include "runtime/strings/basic_strings.h"
-#include "runtime/strings/print_using_statement.h"
+#include "runtime/console/print_using_statement.h"
 
 namespace game::basic {
 

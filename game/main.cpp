@@ -3,7 +3,7 @@
 #include "display/x11_frame_wakeup.h"
 #include "display/x11_message_box.h"
 #include "game/marrowgate.h"
-#include "runtime/core/startup.h"
+#include "runtime/program/startup.h"
 
 int main(int argc, char** argv) {
     display::install_x11_message_box();

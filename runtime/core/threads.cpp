@@ -4,7 +4,7 @@
 #include "runtime/core/event_traps.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/shared_flags.h"
-#include "runtime/core/startup.h"
+#include "runtime/core/process_state.h"
 #include "runtime/core/time_source.h"
 
 namespace rt {

@@ -33,7 +33,7 @@
 #include "runtime/core/gosub.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/shared_flags.h"
-#include "runtime/core/startup.h"
+#include "runtime/program/startup.h"
 #include "runtime/core/time_source.h"
 #include "runtime/input/key_press.h"
 #include "runtime/input/timing.h"

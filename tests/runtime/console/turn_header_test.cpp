@@ -7,7 +7,7 @@
 
 #include "console_fixture.h"
 #include "runtime/console/print_statement.h"
-#include "runtime/core/statement.h"
+#include "runtime/program/statement.h"
 #include "runtime/strings/string_storage.h"
 
 namespace console_test {

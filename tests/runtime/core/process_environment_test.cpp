@@ -6,7 +6,7 @@
 
 #include "runtime/core/emulated_memory.h"
 #include "runtime/core/event_traps.h"
-#include "runtime/core/startup.h"
+#include "runtime/program/startup.h"
 #include "runtime/core/time_source.h"
 #include "support/runtime_reset.h"
 

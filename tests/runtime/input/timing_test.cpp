@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/core/startup.h"
+#include "runtime/program/startup.h"
 #include "runtime/input/key_press.h"
 #include "runtime/input/key_stores.h"
 #include "scripted_clock.h"

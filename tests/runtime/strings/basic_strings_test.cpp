@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/core/statement.h"
+#include "runtime/program/statement.h"
 #include "runtime/strings/routine_frame.h"
 #include "runtime/strings/string_storage_view.h"
 #include "string_storage_checks.h"

@@ -1,4 +1,4 @@
-#include "runtime/core/program_end.h"
+#include "runtime/program/program_end.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 // The end of a statement: its temporaries released down to the routine's mark, then the event
 // check only when something is pending.
-#include "runtime/core/statement.h"
+#include "runtime/program/statement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/core/startup.h"
+#include "runtime/program/startup.h"
 
 #include <unistd.h>
 
@@ -13,7 +13,7 @@
 #include "runtime/core/event_traps.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/process_environment.h"
-#include "runtime/core/program_end.h"
+#include "runtime/program/program_end.h"
 #include "runtime/core/shared_flags.h"
 #include "runtime/core/threads.h"
 #include "runtime/core/time_source.h"

@@ -2,8 +2,6 @@
 // and how Pause and the shutdown hold the program thread.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -13,7 +11,8 @@
 
 #include "runtime/core/errors.h"
 #include "runtime/core/line_event.h"
-#include "runtime/core/startup.h"
+#include "runtime/program/startup.h"
+#include "support/headless_process.h"
 #include "support/runtime_reset.h"
 #include "support/scripted_message_box.h"
 
@@ -94,21 +93,8 @@ TEST_F(StatementCheck, PauseHoldsTheThreadUntilTheStateClears) {
 
 // The rest end the process, so they run in a child: the whole runtime headless, with the stderr
 // message box, which answers No to a question.
-class ProcessEnd : public ::testing::Test {
-protected:
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-};
-
-char program_name[] = "marrowgate";
-char* arguments[] = {program_name, nullptr};
-
-// A child that should have ended but hangs somewhere is ended by the alarm's default action.
-constexpr unsigned child_limit_s = 10;
-
-[[noreturn]] void run_headless(rt::MainRoutine routine) {
-    alarm(child_limit_s);
-    rt::runtime_main(1, arguments, routine, nullptr);
-}
+using ProcessEnd = test_support::HeadlessProcess;
+using test_support::run_headless;
 
 // A point the child must never reach: it says so and ends the child at once, since a main routine
 // that returned would park its thread in a process that nothing else ends.

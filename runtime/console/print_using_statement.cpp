@@ -1,4 +1,4 @@
-#include "runtime/strings/print_using_statement.h"
+#include "runtime/console/print_using_statement.h"
 
 #include "runtime/console/print_engine.h"
 #include "runtime/core/errors.h"

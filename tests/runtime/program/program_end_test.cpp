@@ -1,9 +1,8 @@
 // END: the bottom row of the page on show, the drained keys, the wait for a new key, the stop
 // request and the parked thread; in a child process, the exit code of the whole runtime.
-#include "runtime/core/program_end.h"
+#include "runtime/program/program_end.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,9 +12,10 @@
 #include <vector>
 
 #include "runtime/console/console_fixture.h"
-#include "runtime/core/startup.h"
+#include "runtime/program/startup.h"
 #include "runtime/input/key_press.h"
 #include "runtime/strings/string_storage.h"
+#include "support/headless_process.h"
 #include "support/key_stores_reset.h"
 #include "support/scripted_message_box.h"
 
@@ -141,19 +141,8 @@ TEST_F(ProgramEnd, AnErrorStillPendingIsNotShownAndDoesNotHideTheMessage) {
 }
 
 // The whole runtime headless in a child process: the display thread ends it.
-class EndProcess : public ::testing::Test {
-protected:
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-};
-
-char program_name[] = "marrowgate";
-char* arguments[] = {program_name, nullptr};
-
-// A child whose END never ends is ended by the alarm's default action, and the test fails.
-[[noreturn]] void run_headless(rt::MainRoutine routine) {
-    alarm(10);
-    rt::runtime_main(1, arguments, routine, nullptr);
-}
+using EndProcess = test_support::HeadlessProcess;
+using test_support::run_headless;
 
 // Switches automatic display off and starts a thread that, once END has switched it on again,
 // reports the bottom row on stderr and then presses a key or closes the window.

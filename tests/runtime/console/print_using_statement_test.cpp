@@ -1,5 +1,5 @@
 // The PRINT USING statement on the text screen: the values in order, then one print of the text.
-#include "runtime/strings/print_using_statement.h"
+#include "runtime/console/print_using_statement.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "runtime/console/text_page_set.h"
 #include "runtime/core/errors.h"
 #include "runtime/strings/temporary_list.h"
-#include "string_storage_checks.h"
-#include "string_test_fixture.h"
+#include "runtime/strings/string_storage_checks.h"
+#include "runtime/strings/string_test_fixture.h"
 
 namespace {
 
