@@ -8,18 +8,8 @@ source "$(dirname "$0")/../tests/e2e/lib/e2e.bash"
 source "$(dirname "$0")/../tests/e2e/lib/game_play.bash"
 
 measure_s=20
-ticks_per_s=$(getconf CLK_TCK)
-
 # report <state>: the processor time of the next measure_s seconds.
-report() {
-  local before used percent_x100
-  before=$(cpu_ticks)
-  sleep "$measure_s"
-  used=$(($(cpu_ticks) - before))
-  percent_x100=$((used * 10000 / (ticks_per_s * measure_s)))
-  printf '%s: %d ticks in %d s = %d.%02d%% of one core\n' "$1" "$used" "$measure_s" \
-    $((percent_x100 / 100)) $((percent_x100 % 100))
-}
+report() { report_cpu "$1" "$measure_s"; }
 
 started=$(date +%s%N)
 start_program "$GAME"

@@ -11,8 +11,8 @@
 #include <new>
 #include <vector>
 
-#include "runtime/strings/decimal_digits.h"
 #include "runtime/console/print_using_statement.h"
+#include "runtime/strings/decimal_digits.h"
 #include "runtime/strings/string_storage.h"
 #include "runtime/strings/temporary_list.h"
 

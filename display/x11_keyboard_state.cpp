@@ -23,6 +23,10 @@ struct Indicators {
 struct KeyboardConnection {
     X11Connection connection;
     Indicators indicators;
+    int xkb_event_type = -1;
+    // The server's indicator bits as last reported; kept by its change notices, so that a poll
+    // costs no round trip to the server.
+    unsigned int indicator_state = 0;
 };
 
 int indicator_index(Display* display, const char* name) {
@@ -32,25 +36,40 @@ int indicator_index(Display* display, const char* name) {
     return index;
 }
 
-// Opened on first use (start-up, on the main thread), then used by the display thread alone.
+// Opened on first use (start-up, on the main thread), then used by the display thread alone. The
+// indicator state is read once and then followed through the server's notices of its changes.
 KeyboardConnection* keyboard_connection() {
     static const std::unique_ptr<KeyboardConnection> keyboard = [] {
         auto made = std::make_unique<KeyboardConnection>();
-        if (Display* display = made->connection.display()) {
+        Display* display = made->connection.display();
+        int opcode = 0, event_base = 0, error_base = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+        if (display && XkbQueryExtension(display, &opcode, &event_base, &error_base, &major, &minor) &&
+            XkbSelectEventDetails(display, XkbUseCoreKbd, XkbIndicatorStateNotify, XkbAllIndicatorsMask,
+                                  XkbAllIndicatorsMask) &&
+            XkbGetIndicatorState(display, XkbUseCoreKbd, &made->indicator_state) == Success) {
+            made->xkb_event_type = event_base;
             made->indicators = {indicator_index(display, "Caps Lock"), indicator_index(display, "Num Lock"),
                                 indicator_index(display, "Scroll Lock")};
         }
         return made;
     }();
-    return keyboard->connection.display() ? keyboard.get() : nullptr;
+    return keyboard->xkb_event_type >= 0 ? keyboard.get() : nullptr;
 }
 
 bool lit(unsigned int state, int index) { return index >= 0 && (state >> index & 1u) != 0; }
 
 bool read_lock_states(rt::LockStates& states) {
     KeyboardConnection* keyboard = keyboard_connection();
-    unsigned int state = 0;
-    if (!keyboard || XkbGetIndicatorState(keyboard->connection.display(), XkbUseCoreKbd, &state) != Success) return false;
+    if (!keyboard) return false;
+    Display* display = keyboard->connection.display();
+    while (XPending(display) > 0) {
+        XkbEvent event;
+        XNextEvent(display, &event.core);
+        if (event.type == keyboard->xkb_event_type && event.any.xkb_type == XkbIndicatorStateNotify) {
+            keyboard->indicator_state = event.indicators.state;
+        }
+    }
+    const unsigned int state = keyboard->indicator_state;
     states = {lit(state, keyboard->indicators.caps_lock), lit(state, keyboard->indicators.num_lock),
               lit(state, keyboard->indicators.scroll_lock)};
     return true;

@@ -13,14 +13,14 @@
 #include "runtime/console/console_statements.h"
 #include "runtime/console/display_statements.h"
 #include "runtime/console/print_statement.h"
+#include "runtime/console/print_using_statement.h"
 #include "runtime/core/errors.h"
 #include "runtime/core/gosub.h"
-#include "runtime/program/program_end.h"
-#include "runtime/program/statement.h"
 #include "runtime/input/key_readers.h"
 #include "runtime/input/timing.h"
+#include "runtime/program/program_end.h"
+#include "runtime/program/statement.h"
 #include "runtime/strings/basic_strings.h"
-#include "runtime/console/print_using_statement.h"
 
 namespace game::basic {
 

@@ -3,8 +3,8 @@
 #include "runtime/core/emulated_memory.h"
 #include "runtime/core/event_traps.h"
 #include "runtime/core/lifecycle.h"
-#include "runtime/core/shared_flags.h"
 #include "runtime/core/process_state.h"
+#include "runtime/core/shared_flags.h"
 #include "runtime/core/time_source.h"
 
 namespace rt {
@@ -28,8 +28,10 @@ bool display_pass(DisplayPassState& state) {
     tick_bytes[1] = static_cast<uint8_t>(ticks >> 8);
     tick_bytes[2] = static_cast<uint8_t>(ticks >> 16);
     // 15 ms, the two retrace flags, 1 ms: nothing reads the retrace flags (the emulated video port
-    // is not built), so the two sleeps are one and the idle process wakes half as often.
-    sleep_ms(16);
+    // is not built), so the two sleeps are one. And a pass's two phases run back to back, the
+    // frame's pass sleeping for both: each wake-up of an idle process costs more than the work of
+    // a pass, and the frames and lock polls keep their rate of one every 32 ms.
+    sleep_ms(state.phase == 0 ? 32 : 0);
     if (flags.stop_request.load(std::memory_order_relaxed)) {
         flags.screen_change_pause.store(2);
         return true;
@@ -54,11 +56,11 @@ void shutdown_process() {
 
 bool timer_pass() {
     scan_timer_traps(clock_ms() * 0.001);
-    // With no trap switched on nothing can fall due: the thread looks 50 times less often, which
+    // With no trap switched on nothing can fall due: the thread looks 100 times less often, which
     // only delays noticing a trap switched on (its first scan just starts its clock) or the shutdown.
     bool any_on = false;
     for (const TimerTrap& trap : event_traps.timers) any_on |= trap.used && trap.active && trap.on.load();
-    sleep_ms(any_on ? 1 : 50);
+    sleep_ms(any_on ? 1 : 100);
     if (flags.exit_requested.load()) {
         flags.parked_threads.fetch_or(2);
         return false;

@@ -17,9 +17,10 @@ namespace rt {
 namespace {
 
 // The time out of an empty poll's wait. Each timed wake-up costs the process tens of
-// microseconds of processor time on a virtual machine, so a wait much shorter than a display pass
-// would spend more than the display itself while the player reads; a key press ends it at once.
-constexpr auto empty_poll_wait = std::chrono::milliseconds(16);
+// microseconds of processor time on a virtual machine, so the wait lasts as long as a frame of the
+// display (two of its passes): the player reading costs little more than the display itself. A key
+// press, Pause included, ends it at once; only the shutdown is seen up to a wait late.
+constexpr auto empty_poll_wait = std::chrono::milliseconds(32);
 
 // INKEY$'s memory of the program's recent polls (program thread only).
 struct InkeyPolls {

@@ -4,8 +4,8 @@
 
 #include "runtime/core/errors.h"
 #include "runtime/core/line_event.h"
-#include "runtime/core/shared_flags.h"
 #include "runtime/core/process_state.h"
+#include "runtime/core/shared_flags.h"
 #include "runtime/core/time_source.h"
 #include "runtime/input/clock_arithmetic.h"
 #include "runtime/input/key_stores.h"

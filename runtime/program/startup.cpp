@@ -13,11 +13,11 @@
 #include "runtime/core/event_traps.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/process_environment.h"
-#include "runtime/program/program_end.h"
 #include "runtime/core/shared_flags.h"
 #include "runtime/core/threads.h"
 #include "runtime/core/time_source.h"
 #include "runtime/input/lock_keys.h"
+#include "runtime/program/program_end.h"
 #include "runtime/strings/string_storage.h"
 
 extern char** environ;

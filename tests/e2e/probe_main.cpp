@@ -22,11 +22,11 @@
 #include "runtime/console/display_statements.h"
 #include "runtime/console/print_statement.h"
 #include "runtime/core/errors.h"
-#include "runtime/program/startup.h"
-#include "runtime/program/statement.h"
 #include "runtime/core/time_source.h"
 #include "runtime/input/key_readers.h"
 #include "runtime/input/timing.h"
+#include "runtime/program/startup.h"
+#include "runtime/program/statement.h"
 #include "runtime/strings/basic_strings.h"
 #include "runtime/strings/routine_frame.h"
 

@@ -33,10 +33,10 @@
 #include "runtime/core/gosub.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/shared_flags.h"
-#include "runtime/program/startup.h"
 #include "runtime/core/time_source.h"
 #include "runtime/input/key_press.h"
 #include "runtime/input/timing.h"
+#include "runtime/program/startup.h"
 #include "support/runtime_reset.h"
 
 namespace game_test {

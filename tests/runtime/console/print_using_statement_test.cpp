@@ -10,9 +10,9 @@
 #include "runtime/console/image_table.h"
 #include "runtime/console/text_page_set.h"
 #include "runtime/core/errors.h"
-#include "runtime/strings/temporary_list.h"
 #include "runtime/strings/string_storage_checks.h"
 #include "runtime/strings/string_test_fixture.h"
+#include "runtime/strings/temporary_list.h"
 
 namespace {
 

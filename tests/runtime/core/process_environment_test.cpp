@@ -6,8 +6,8 @@
 
 #include "runtime/core/emulated_memory.h"
 #include "runtime/core/event_traps.h"
-#include "runtime/program/startup.h"
 #include "runtime/core/time_source.h"
+#include "runtime/program/startup.h"
 #include "support/runtime_reset.h"
 
 namespace {

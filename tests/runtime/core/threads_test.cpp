@@ -7,8 +7,8 @@
 
 #include "runtime/core/emulated_memory.h"
 #include "runtime/core/event_traps.h"
-#include "runtime/program/startup.h"
 #include "runtime/core/time_source.h"
+#include "runtime/program/startup.h"
 #include "support/runtime_reset.h"
 
 namespace {
@@ -55,15 +55,15 @@ protected:
 
 TEST_F(DisplayPass, KeepsTheTickCountAndAlternatesFramesWithLockPolling) {
     for (int pass = 0; pass < 4; ++pass) ASSERT_FALSE(rt::display_pass(state_));
-    EXPECT_EQ(clock_.clock_ms(), 64u);  // 15 + 1 ms a pass
+    EXPECT_EQ(clock_.clock_ms(), 64u);  // 32 ms before each frame pass, the lock poll right after it
     EXPECT_EQ(frames_produced, 2);
     EXPECT_EQ(lock_polls, 2);
     EXPECT_EQ(rt::flags.frame_counter.load(), 2u);
 
-    // The fourth pass stored the count for 48 ms after noon: 786,240 + 0 ticks (0.87 truncated).
+    // The fourth pass stored the count for 64 ms after noon: 786,240 + 1 tick (1.16 truncated).
     const uint32_t stored = rt::emulated_memory.byte(0x46C) | rt::emulated_memory.byte(0x46D) << 8 |
                             rt::emulated_memory.byte(0x46E) << 16;
-    EXPECT_EQ(stored, 786'240u);
+    EXPECT_EQ(stored, 786'241u);
 }
 
 TEST_F(DisplayPass, NoFramesWhileAutomaticDisplayIsOff) {

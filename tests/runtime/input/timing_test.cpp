@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/program/startup.h"
 #include "runtime/input/key_press.h"
 #include "runtime/input/key_stores.h"
+#include "runtime/program/startup.h"
 #include "scripted_clock.h"
 #include "support/key_stores_reset.h"
 #include "support/runtime_reset.h"

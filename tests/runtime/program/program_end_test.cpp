@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "runtime/console/console_fixture.h"
-#include "runtime/program/startup.h"
 #include "runtime/input/key_press.h"
+#include "runtime/program/startup.h"
 #include "runtime/strings/string_storage.h"
 #include "support/headless_process.h"
 #include "support/key_stores_reset.h"
