@@ -1,28 +1,19 @@
 #include "display/x11_close_request.h"
 
+#include "display/x11_wire_hooks.h"
 #include "runtime/core/shared_flags.h"
-
-// Last: the extension interface defines min and max as macros.
-#include <X11/Xlibint.h>
-#undef min
-#undef max
 
 namespace display {
 
 namespace {
 
-using WireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
-
-// Set once on the main thread before the hook is installed; read by the hook, which runs on the
-// main thread as well (the only thread that reads the toolkit's connection).
+// Set once on the main thread before the hook is installed; read by the hook.
 WireToEvent toolkit_conversion = nullptr;
 Window game_window = None;
 Atom wm_protocols = None;
 Atom wm_delete_window = None;
 
-// Xlib converts every ClientMessage that arrives on the connection here before queueing it; an
-// event for which this answers False is dropped. It runs with the connection locked, so it makes
-// no Xlib call.
+// Every ClientMessage that arrives on the connection passes here before it is queued.
 Bool convert_client_message(Display* display, XEvent* event, xEvent* wire) {
     if (!toolkit_conversion(display, event, wire)) return False;
     const XClientMessageEvent& message = event->xclient;

@@ -1,23 +1,16 @@
 #include "display/x11_exposures.h"
 
 #include "display/presenter.h"
-
-// Last: the extension interface defines min and max as macros.
-#include <X11/Xlibint.h>
-#undef min
-#undef max
+#include "display/x11_wire_hooks.h"
 
 namespace display {
 
 namespace {
 
-using WireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
-
 // Set once on the main thread before the hook is installed; read by the hook on the main thread.
 WireToEvent toolkit_conversion = nullptr;
 Window game_window = None;
 
-// Runs with the connection locked while Xlib converts the event: no Xlib call here.
 Bool convert_expose(Display* display, XEvent* event, xEvent* wire) {
     const Bool keep = toolkit_conversion(display, event, wire);
     // A sent Expose is the wake-up for a new frame: the window lost nothing.

@@ -2,12 +2,14 @@
 // the executable, the game is played to an ending and END's key, and the display thread's
 // shutdown ends the process with code 0.
 #include "scripted_game.h"
+#include "support/headless_process.h"
 
 namespace game_test {
 namespace {
 
-TEST(ExitCode, TheShortestWinEndsTheProcessWithCode0) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+using ExitCode = test_support::HeadlessProcess;
+
+TEST_F(ExitCode, TheShortestWinEndsTheProcessWithCode0) {
     EXPECT_EXIT(
         {
             Script script = introduction();
@@ -17,8 +19,7 @@ TEST(ExitCode, TheShortestWinEndsTheProcessWithCode0) {
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(ExitCode, AWrongAccusationEndsTheProcessWithCode0) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(ExitCode, AWrongAccusationEndsTheProcessWithCode0) {
     EXPECT_EXIT(
         {
             Script script = introduction();
@@ -28,8 +29,7 @@ TEST(ExitCode, AWrongAccusationEndsTheProcessWithCode0) {
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(ExitCode, AScriptThatGoesWrongIsSeen) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(ExitCode, AScriptThatGoesWrongIsSeen) {
     EXPECT_EXIT(
         {
             Script script = introduction();
