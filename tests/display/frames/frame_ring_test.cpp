@@ -1,6 +1,5 @@
 // The slot ring between a producer and a presenter on their own threads, and a program thread
 // printing while frames are made (meant for ThreadSanitizer as much as for the checks).
-#include <algorithm>
 #include <atomic>
 #include <random>
 #include <thread>
@@ -70,19 +69,15 @@ TEST_F(FrameRing, AProducerAndAPresenterOnTheirOwnThreadsKeepTheRingConsistent) 
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     });
-    int32_t most_on_screen = 0;
     for (int32_t i = 0; i < 3000; ++i) {
         rt::store_cell(rt::cell_at(page(), 1 + i % 25, 1 + i / 25 % 80), static_cast<uint16_t>(0x0700 | (i & 0xFF)));
         display::produce_frame();
-        int32_t on_screen = 0;
-        for (const display::DisplayFrame& slot : display::frame_slots.slots) on_screen += slot.state == display::frame_on_screen;
-        most_on_screen = std::max(most_on_screen, on_screen);
     }
     done = true;
     presenting.join();
     presenter.present();
     EXPECT_EQ(presenter.shown_number(), display::frame_slots.last_published_frame);
-    EXPECT_LE(most_on_screen, 1);
+    EXPECT_LE(presenter.most_on_screen, 1);
     EXPECT_GT(presenter.frames_shown, 10);
     EXPECT_EQ(presenter.out_of_order, 0);
     EXPECT_EQ(presenter.overwritten, 0);
