@@ -1,0 +1,115 @@
+#include "game/command_line.h"
+
+#include <charconv>
+
+namespace game {
+
+namespace {
+
+// "--name=value" and "--name value" both give a value; the second takes the next argument.
+bool take_value(const std::vector<std::string_view>& arguments, size_t& i, std::string_view name,
+                std::string_view& value, std::string& error) {
+    const std::string_view argument = arguments[i];
+    if (argument.size() > name.size() && argument[name.size()] == '=') {
+        value = argument.substr(name.size() + 1);
+        return true;
+    }
+    if (i + 1 >= arguments.size()) {
+        error = "option '" + std::string(name) + "' requires an argument";
+        return false;
+    }
+    value = arguments[++i];
+    return true;
+}
+
+bool option_named(std::string_view argument, std::string_view name) {
+    return argument == name || (argument.size() > name.size() && argument.substr(0, name.size()) == name &&
+                                argument[name.size()] == '=');
+}
+
+}  // namespace
+
+ParsedCommandLine parse_command_line(const std::vector<std::string_view>& arguments) {
+    ParsedCommandLine parsed;
+    Options& options = parsed.options;
+    std::string& error = parsed.error;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--") break;
+        if (argument.size() < 2 || argument[0] != '-') continue;
+        std::string_view value;
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (argument == "--terminal") {
+            options.front_end = FrontEnd::terminal;
+        } else if (argument == "--speak") {
+            options.speak = true;
+        } else if (option_named(argument, "--scale")) {
+            if (!take_value(arguments, i, "--scale", value, error)) return parsed;
+            if (value == "auto") {
+                options.scale_auto = true;
+                options.scale = 0;
+                continue;
+            }
+            int scale = 0;
+            const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), scale);
+            if (status != std::errc{} || end != value.data() + value.size() || scale < 1 || scale > 8) {
+                error = "invalid scale '" + std::string(value) + "' (a whole number from 1 to 8, or auto)";
+                return parsed;
+            }
+            options.scale = scale;
+            options.scale_auto = false;
+        } else if (option_named(argument, "--transcript")) {
+            if (!take_value(arguments, i, "--transcript", value, error)) return parsed;
+            if (value.empty()) {
+                error = "option '--transcript' requires a file name";
+                return parsed;
+            }
+            options.transcript = std::string(value);
+        } else {
+            error = "unrecognised option '" + std::string(argument) + "'";
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+std::string usage_line(std::string_view program) {
+    return "Usage: " + std::string(program) +
+           " [--fullscreen] [--scale N|auto] [--terminal] [--speak] [--transcript FILE] [--help] [--version]";
+}
+
+std::string help_text(std::string_view program) {
+    return usage_line(program) +
+           "\n"
+           "Marrowgate, Episode Four of the Quillon series: a detective text adventure on an 80 x 25\n"
+           "colour text screen.\n"
+           "\n"
+           "Options:\n"
+           "  --fullscreen        start in full screen\n"
+           "  --scale N           a window N times 640 x 400 (N from 1 to 8)\n"
+           "  --scale auto        the largest such window that fits the screen\n"
+           "  --terminal          play in this terminal instead of a window\n"
+           "  --speak             speak the screens aloud through speech-dispatcher\n"
+           "  --transcript FILE   append each screen and each command to FILE\n"
+           "  -h, --help          show this help and exit\n"
+           "  --version           show the version and exit\n"
+           "\n"
+           "Keys of the window:\n"
+           "  Pause               freeze the game until the next key\n"
+           "  Ctrl+Break          end the game\n"
+           "  Alt+Enter           switch between the window and full screen\n";
+}
+
+FrontEnd choose_front_end(FrontEnd asked, bool has_x_display, bool stdin_is_tty, bool stdout_is_tty) {
+    if (asked != FrontEnd::automatic) return asked;
+    if (has_x_display) return FrontEnd::window;
+    if (stdin_is_tty && stdout_is_tty) return FrontEnd::terminal;
+    return FrontEnd::window;
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The game executable's options, in the usual GNU form. Parsing is a pure function so that every
+// accepted and refused command line is a row of a table test; main() acts on the result.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+enum class FrontEnd { automatic, window, terminal };
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool fullscreen = false;
+    int scale = 0;             // 1 to 8; 0 when not given (the window's own 640 x 400)
+    bool scale_auto = false;   // --scale auto: the largest that fits the screen's work area
+    FrontEnd front_end = FrontEnd::automatic;  // --terminal asks for the terminal
+    bool speak = false;
+    std::string transcript;    // a file's path; empty when no transcript is kept
+};
+
+struct ParsedCommandLine {
+    Options options;
+    // Empty when the command line is good; otherwise one line naming the bad option or value.
+    std::string error;
+};
+
+// argv[0] is the program's name and is skipped. "--" ends the options; what follows it, like any
+// argument that is not an option, is left to COMMAND$ alone.
+ParsedCommandLine parse_command_line(const std::vector<std::string_view>& arguments);
+
+// The usage line printed under an error and at the top of --help.
+std::string usage_line(std::string_view program);
+// The whole --help text.
+std::string help_text(std::string_view program);
+
+// Which front end runs: the one asked for, else the window when there is an X display, else the
+// terminal when standard input and output are both terminals, else the window (which then says
+// clearly that it has no display).
+FrontEnd choose_front_end(FrontEnd asked, bool has_x_display, bool stdin_is_tty, bool stdout_is_tty);
+
+}  // namespace game

@@ -1,0 +1,97 @@
+// The executable's command line: what each accepted form sets, what each refused one says, and
+// which front end runs where.
+#include "game/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+ParsedCommandLine parse(std::vector<std::string_view> rest) {
+    rest.insert(rest.begin(), "marrowgate");
+    return parse_command_line(rest);
+}
+
+TEST(CommandLine, NoArgumentsIsTheWindowAtItsOwnSize) {
+    const ParsedCommandLine parsed = parse({});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_FALSE(parsed.options.help || parsed.options.version || parsed.options.fullscreen || parsed.options.speak);
+    EXPECT_EQ(parsed.options.scale, 0);
+    EXPECT_FALSE(parsed.options.scale_auto);
+    EXPECT_EQ(parsed.options.front_end, FrontEnd::automatic);
+    EXPECT_EQ(parsed.options.transcript, "");
+}
+
+TEST(CommandLine, AcceptedForms) {
+    struct Row {
+        std::vector<std::string_view> arguments;
+        int scale;
+        bool scale_auto;
+        std::string transcript;
+    };
+    const Row rows[] = {
+        {{"--scale", "2"}, 2, false, ""},
+        {{"--scale=8"}, 8, false, ""},
+        {{"--scale", "1"}, 1, false, ""},
+        {{"--scale", "auto"}, 0, true, ""},
+        {{"--scale", "auto", "--scale", "3"}, 3, false, ""},  // the last one given holds
+        {{"--transcript", "case.txt"}, 0, false, "case.txt"},
+        {{"--transcript=/tmp/a b.txt"}, 0, false, "/tmp/a b.txt"},
+        {{"--transcript", "--scale"}, 0, false, "--scale"},    // a value is taken as it stands
+        {{"plain", "words", "--", "--bogus"}, 0, false, ""},  // COMMAND$'s alone
+    };
+    for (const Row& row : rows) {
+        const ParsedCommandLine parsed = parse(row.arguments);
+        SCOPED_TRACE(row.arguments.front());
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.scale, row.scale);
+        EXPECT_EQ(parsed.options.scale_auto, row.scale_auto);
+        EXPECT_EQ(parsed.options.transcript, row.transcript);
+    }
+    const Options flags = parse({"--help", "--version", "--fullscreen", "--terminal", "--speak"}).options;
+    EXPECT_TRUE(flags.help && flags.version && flags.fullscreen && flags.speak);
+    EXPECT_EQ(flags.front_end, FrontEnd::terminal);
+    EXPECT_TRUE(parse({"-h"}).options.help);
+}
+
+TEST(CommandLine, RefusedFormsNameTheOption) {
+    const std::pair<std::vector<std::string_view>, std::string> rows[] = {
+        {{"--bogus"}, "unrecognised option '--bogus'"},
+        {{"-x"}, "unrecognised option '-x'"},
+        {{"--scale"}, "option '--scale' requires an argument"},
+        {{"--scale", "0"}, "invalid scale '0' (a whole number from 1 to 8, or auto)"},
+        {{"--scale", "9"}, "invalid scale '9' (a whole number from 1 to 8, or auto)"},
+        {{"--scale=2x"}, "invalid scale '2x' (a whole number from 1 to 8, or auto)"},
+        {{"--scale", ""}, "invalid scale '' (a whole number from 1 to 8, or auto)"},
+        {{"--scale", "-1"}, "invalid scale '-1' (a whole number from 1 to 8, or auto)"},
+        {{"--transcript"}, "option '--transcript' requires an argument"},
+        {{"--transcript="}, "option '--transcript' requires a file name"},
+        {{"--fullscreen=yes"}, "unrecognised option '--fullscreen=yes'"},
+    };
+    for (const auto& [arguments, error] : rows) EXPECT_EQ(parse(arguments).error, error);
+}
+
+TEST(CommandLine, FrontEndChoice) {
+    using enum FrontEnd;
+    struct Row {
+        FrontEnd asked;
+        bool x_display, stdin_tty, stdout_tty;
+        FrontEnd chosen;
+    };
+    const Row rows[] = {
+        {automatic, true, true, true, window},
+        {automatic, true, false, false, window},
+        {automatic, false, true, true, terminal},
+        {automatic, false, true, false, window},
+        {automatic, false, false, true, window},
+        {terminal, true, true, true, terminal},
+        {terminal, false, false, false, terminal},
+        {window, false, true, true, window},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(choose_front_end(row.asked, row.x_display, row.stdin_tty, row.stdout_tty), row.chosen);
+    }
+}
+
+}  // namespace
+}  // namespace game
