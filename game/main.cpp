@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     display::install_x11_message_box();
-    display::GlutWindow window;
+    const game::Options& options = command_line.options;
+    display::GlutWindow window({options.scale, options.scale_auto, options.fullscreen});
     display::install_frame_production();
     display::wake_window_on_new_frames();
     rt::runtime_main(argc, argv, game::marrowgate_main, &window);
