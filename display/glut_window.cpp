@@ -4,8 +4,11 @@
 #include <GL/freeglut.h>
 #include <GL/glxew.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "display/display_failure_lines.h"
 #include "display/gl_state.h"
 #include "display/presenter.h"
 #include "display/window_state/fullscreen_cycle.h"
@@ -45,7 +48,14 @@ void GlutWindow::run(int argc, char** argv) {
     // Centred on the desktop: without a window manager nobody else places the window, and the
     // toolkit would leave it a pixel off the screen's corner.
     glutInitWindowPosition((glutGet(GLUT_SCREEN_WIDTH) - 640) / 2, (glutGet(GLUT_SCREEN_HEIGHT) - 400) / 2);
-    if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) rt::exit_process(1);
+    // require_window found the mode possible before the threads started; only a server changed
+    // since then gets here.
+    if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) {
+        const char* display_name = std::getenv("DISPLAY");
+        const std::string line = window_problem_line(WindowProblem::no_visual, display_name ? display_name : "");
+        std::fprintf(stderr, "%s\n", line.c_str());
+        rt::exit_process(1);
+    }
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     glutCreateWindow(initial_title().c_str());
     window_state.window_created.store(1);
