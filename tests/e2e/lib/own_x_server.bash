@@ -9,7 +9,9 @@ own_x_server() {
   local n tries
   for n in $(seq 150 170); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp "$@" >/dev/null 2>&1 &
+    # -noreset: otherwise the server resets when xdpyinfo, its last client, leaves, and a client
+    # connecting during the reset is turned away.
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" >/dev/null 2>&1 &
     OWN_X_SERVER_PID=$!
     for tries in $(seq 1 100); do
       if xdpyinfo -display ":$n" >/dev/null 2>&1; then
