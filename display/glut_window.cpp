@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "display/display_failure_lines.h"
 #include "display/gl_state.h"
 #include "display/presenter.h"
 #include "display/window_state/fullscreen_cycle.h"
@@ -61,7 +64,14 @@ void GlutWindow::run(int argc, char** argv) {
     // toolkit would leave it a pixel off the screen's corner.
     glutInitWindowPosition(std::max(0, (glutGet(GLUT_SCREEN_WIDTH) - width) / 2),
                            std::max(0, (glutGet(GLUT_SCREEN_HEIGHT) - height) / 2));
-    if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) rt::exit_process(1);
+    // require_window found the mode possible before the threads started; only a server changed
+    // since then gets here.
+    if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) {
+        const char* display_name = std::getenv("DISPLAY");
+        const std::string line = window_problem_line(WindowProblem::no_visual, display_name ? display_name : "");
+        std::fprintf(stderr, "%s\n", line.c_str());
+        rt::exit_process(1);
+    }
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     glutCreateWindow(initial_title().c_str());
     window_state.window_created.store(1);

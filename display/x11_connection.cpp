@@ -1,8 +1,13 @@
 #include "display/x11_connection.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <string>
+
+#include "display/display_failure_lines.h"
 
 namespace display {
 
@@ -22,6 +27,25 @@ int on_x_error(Display* display, XErrorEvent* error) {
     const XID vanished = vanished_resource.load(std::memory_order_acquire);
     if (vanished != None && error->resourceid == vanished) return 0;
     return previous_handler ? previous_handler(display, error) : 0;
+}
+
+// Written by the first thread whose connection breaks (the main thread's toolkit connection, the
+// input thread's, the display thread's keyboard connection or a dialog's); read by every later one.
+std::atomic<bool> connection_lost{false};
+
+// A broken connection is a server gone (a logout, a restart, a lost remote display): nothing of the
+// window can be saved, and the runtime's threads are still using its globals, so the process ends
+// at once without destructors. Xlib would call exit() from every thread whose connection breaks,
+// running the destructors under the live threads, two at a time.
+int on_lost_connection(Display* display) {
+    if (!connection_lost.exchange(true, std::memory_order_acq_rel)) {
+        const std::string line = lost_connection_line(DisplayString(display)) + "\n";
+        // A lost line cannot be reported anywhere: the exit code still tells.
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+        _exit(1);
+    }
+    // Another thread is writing the line and ending the process; returning would let Xlib exit.
+    for (;;) pause();
 }
 
 bool register_connection(Display* display) {
@@ -46,6 +70,8 @@ void prepare_x11() {
     std::call_once(once, [] {
         XInitThreads();
         previous_handler = XSetErrorHandler(on_x_error);
+        // Process-wide: it covers the toolkit's connection too, opened after this.
+        XSetIOErrorHandler(on_lost_connection);
     });
 }
 

@@ -5,9 +5,11 @@
 
 namespace display {
 
-// Makes Xlib thread-safe and installs the process's X error handler. Must run before any other
-// Xlib call of the process (main() does it through install_x11_message_box, the window again
-// before the toolkit starts); later calls do nothing.
+// Makes Xlib thread-safe and installs the process's X error handlers: protocol errors as below,
+// and a lost connection (on any connection, the toolkit's too) writes one line to stderr and ends
+// the process at once with exit code 1. Must run before any other Xlib call of the process (main()
+// does it through require_window, the window again before the toolkit starts); later calls do
+// nothing.
 void prepare_x11();
 
 // From now on protocol errors about the resource (a window that another client destroyed) are

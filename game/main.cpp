@@ -6,6 +6,7 @@
 #include "display/glut_window.h"
 #include "display/x11_frame_wakeup.h"
 #include "display/x11_message_box.h"
+#include "display/x11_window_check.h"
 #include "game/command_line.h"
 #include "game/marrowgate.h"
 #include "runtime/program/startup.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", program.data(), MARROWGATE_VERSION);
         return 0;
     }
+    display::require_window();
     display::install_x11_message_box();
     const game::Options& options = command_line.options;
     display::GlutWindow window({options.scale, options.scale_auto, options.fullscreen});

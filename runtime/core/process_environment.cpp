@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <vector>
 
-#include "runtime/core/errors.h"
 
 namespace rt {
 
@@ -31,7 +31,8 @@ std::string current_directory() {
         if (getcwd(buffer.data(), size)) return buffer.data();
         if (errno != ERANGE || size > (1u << 20)) break;
     }
-    raise_error(51);
+    // A folder deleted under the process (or one it may no longer read) is no reason to stop: the
+    // process changes to its own folder next, and the start folder is then simply unknown.
     return {};
 }
 

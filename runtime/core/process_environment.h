@@ -12,7 +12,8 @@ std::string join_command_line(int argc, const char* const* argv);
 // last colon, whichever comes last; an empty result when the name has none of them.
 std::string executable_folder(std::string_view module_path);
 
-// The current directory, or an empty string (with error 51 raised) when it cannot be read.
+// The current directory, or an empty string when it cannot be read (it was deleted, or its path
+// is out of reach); no error is raised.
 std::string current_directory();
 
 // The full path of the running executable.

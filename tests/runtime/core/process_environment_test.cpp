@@ -4,6 +4,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
+#include "runtime/console/image_table.h"
 #include "runtime/core/emulated_memory.h"
 #include "runtime/core/event_traps.h"
 #include "runtime/core/time_source.h"
@@ -74,6 +77,26 @@ TEST_F(StartUp, FromAnotherFolderTheProgramRunsInItsOwnAndRemembersWhereItStarte
     EXPECT_EQ(rt::current_directory(), executable_folder);
     EXPECT_EQ(rt::process.current_directory, executable_folder);
     EXPECT_EQ(rt::process.command_line, "a b c");
+}
+
+TEST_F(StartUp, FromAFolderDeletedBeforeTheStartTheStartFolderIsEmptyAndNoErrorIsRaised) {
+    char folder[] = "/tmp/marrowgate-deleted-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    ASSERT_EQ(chdir(folder), 0);
+    ASSERT_EQ(rmdir(folder), 0);
+    char name[] = "marrowgate";
+    char* argv[] = {name, nullptr};
+    rt::runtime_init(1, argv);
+
+    EXPECT_EQ(rt::errors.new_error, 0u);
+    EXPECT_EQ(rt::process.start_directory, "");
+    // The rest of start-up went on: the process is in its own folder and the screen exists.
+    const std::string executable_folder = rt::executable_folder(rt::module_file_name());
+    EXPECT_EQ(rt::process.current_directory, executable_folder);
+    const rt::ScreenImage* screen = rt::image_at(rt::page_table.empty() ? 0 : rt::page_table[0]);
+    ASSERT_NE(screen, nullptr) << "no text screen was made";
+    EXPECT_EQ(screen->width, 80);
+    EXPECT_EQ(screen->height, 25);
 }
 
 TEST_F(StartUp, TablesMemoryAndTheStartInstant) {

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# No X display to open the window on: DISPLAY unset, set but empty, or naming a display where no
+# server answers. Each time one line saying so, pointing to the terminal, and exit code 1.
+source "$(dirname "$0")/lib/e2e.bash"
+
+# A display number with no server, lock or socket.
+absent=
+for n in $(seq 171 199); do
+  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || { absent=":$n"; break; }
+done
+[[ -n "$absent" ]] || fail "no unused display number from :171 to :199"
+
+expect_refusal() {
+  local what=$1 expected=$2
+  shift 2
+  start_program "$@"
+  wait_for_exit
+  [[ "$EXIT_CODE" == 1 ]] || fail "$what: exit code $EXIT_CODE, expected 1"
+  [[ "$(cat "$ERR")" == "$expected" ]] || fail "$what: stderr is not the line \"$expected\""
+  [[ ! -s "$OUT" ]] || fail "$what: the game wrote to stdout"
+  echo "$what: $expected"
+}
+
+expect_refusal "DISPLAY unset" "marrowgate: no X display (DISPLAY is not set); try --terminal" env -u DISPLAY "$GAME"
+expect_refusal "DISPLAY empty" "marrowgate: no X display (DISPLAY is not set); try --terminal" env DISPLAY= "$GAME"
+expect_refusal "DISPLAY without a server" "marrowgate: cannot open the X display $absent; try --terminal" \
+  env DISPLAY="$absent" "$GAME"
