@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/command_line.h"
 #include "game/marrowgate.h"
 #include "runtime/program/startup.h"
+#include "speech/speech_service.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv, argv + argc);
@@ -29,6 +31,12 @@ int main(int argc, char** argv) {
     display::install_x11_message_box();
     display::GlutWindow window;
     display::install_frame_production();
+    // Exit code 1, as for any start-up failure that is not a wrong command line (code 2).
+    if (const std::string error = speech::start_game_speech(command_line.options.speak, command_line.options.transcript);
+        !error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program.data(), error.c_str());
+        return 1;
+    }
     display::wake_window_on_new_frames();
     rt::runtime_main(argc, argv, game::marrowgate_main, &window);
 }

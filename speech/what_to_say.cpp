@@ -65,7 +65,18 @@ std::string screen_record(const PageText& page) {
 void take_screen(SpeechMemory& memory, const PageText& screen, std::vector<Action>& actions) {
     if (screen == memory.stable) return;
     if (memory.at_prompt && typing_change(memory.stable, screen)) return;
-    actions.push_back({ActionKind::screen, screen_record(screen)});
+    if (memory.at_prompt) {
+        // The prompt row apart, so that the transcript can write the command in its place.
+        PageText rows = screen;
+        size_t last = rows.size();
+        while (last > 0 && blank(rows[last - 1])) --last;
+        const std::string prompt = last > 0 ? rows[last - 1] : std::string();
+        if (last > 0) rows[last - 1].clear();
+        actions.push_back({ActionKind::screen, screen_record(rows)});
+        actions.push_back({ActionKind::prompt, to_utf8(prompt)});
+    } else {
+        actions.push_back({ActionKind::screen, screen_record(screen)});
+    }
     if (screen != memory.stable_before) {
         const std::string text = reading(screen, memory.stable);
         if (!text.empty()) actions.push_back({ActionKind::say, text});
