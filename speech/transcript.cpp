@@ -49,6 +49,11 @@ void Transcript::carry_out(const std::vector<Action>& actions) {
             // A blank page between two screens is no screen to keep.
             if (!action.text.empty()) write("\n" + action.text + "\n");
             break;
+        case ActionKind::more_rows:
+            if (holding_prompt_) write(held_prompt_ + "\n");
+            holding_prompt_ = false;
+            write(action.text + "\n");
+            break;
         case ActionKind::prompt:
             held_prompt_ = action.text;
             holding_prompt_ = true;

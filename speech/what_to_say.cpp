@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 namespace speech {
 
@@ -29,6 +30,22 @@ bool typing_change(const PageText& before, const PageText& after) {
         if (!starts_with(old_row, new_row) && !starts_with(new_row, old_row)) return false;
     }
     return !first;
+}
+
+// Whether `after` keeps every row `before` shows (one at least) and only fills rows that were blank.
+bool adds_rows(const PageText& before, const PageText& after) {
+    bool any = false, kept = false;
+    for (size_t row = 0; row < std::max(before.size(), after.size()); ++row) {
+        const std::string old_row = row_at(before, row), new_row = row_at(after, row);
+        if (blank(old_row)) {
+            any = any || !blank(new_row);
+        } else if (old_row != new_row) {
+            return false;
+        } else {
+            kept = true;
+        }
+    }
+    return any && kept;
 }
 
 std::string joined_rows(const std::vector<std::string>& rows, const char* separator) {
@@ -65,18 +82,25 @@ std::string screen_record(const PageText& page) {
 void take_screen(SpeechMemory& memory, const PageText& screen, std::vector<Action>& actions) {
     if (screen == memory.stable) return;
     if (memory.at_prompt && typing_change(memory.stable, screen)) return;
+    // The prompt row apart, so that the transcript can write the command in its place.
+    PageText rows = screen;
+    std::string prompt;
     if (memory.at_prompt) {
-        // The prompt row apart, so that the transcript can write the command in its place.
-        PageText rows = screen;
         size_t last = rows.size();
         while (last > 0 && blank(rows[last - 1])) --last;
-        const std::string prompt = last > 0 ? rows[last - 1] : std::string();
-        if (last > 0) rows[last - 1].clear();
-        actions.push_back({ActionKind::screen, screen_record(rows)});
-        actions.push_back({ActionKind::prompt, to_utf8(prompt)});
-    } else {
-        actions.push_back({ActionKind::screen, screen_record(screen)});
+        if (last > 0) prompt = std::exchange(rows[last - 1], std::string());
     }
+    if (adds_rows(memory.stable, screen)) {
+        // Only the rows that were blank: the rest is in the transcript already.
+        PageText added(rows.size());
+        for (size_t row = 0; row < rows.size(); ++row) {
+            if (blank(row_at(memory.stable, row))) added[row] = rows[row];
+        }
+        actions.push_back({ActionKind::more_rows, screen_record(added)});
+    } else {
+        actions.push_back({ActionKind::screen, screen_record(rows)});
+    }
+    if (memory.at_prompt) actions.push_back({ActionKind::prompt, to_utf8(prompt)});
     if (screen != memory.stable_before) {
         const std::string text = reading(screen, memory.stable);
         if (!text.empty()) actions.push_back({ActionKind::say, text});

@@ -48,6 +48,7 @@ enum class ActionKind {
     say_character,   // echo one character ("space" for a space)
     say_notice,      // a short answer to a key (time left, "blank")
     screen,          // a new stable screen for the transcript: its rows, clock row left out
+    more_rows,       // rows a screen added under what it showed before, for the transcript
     prompt,          // the screen's last row when it asks for a command (its clock runs): the
                      // transcript writes it, or the command entered in its place
     command,         // a command line entered at the prompt

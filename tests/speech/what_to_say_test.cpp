@@ -52,7 +52,7 @@ std::vector<Action> run(const std::vector<Event>& events) {
 }
 
 std::string describe(const std::vector<Action>& actions) {
-    const char* names[] = {"cancel", "say", "say_character", "say_notice", "screen", "command"};
+    const char* names[] = {"cancel", "say", "say_character", "say_notice", "screen", "more_rows", "prompt", "command"};
     std::string text;
     for (const Action& a : actions) text += std::string(names[static_cast<int>(a.kind)]) + "[" + a.text + "] ";
     return text;
@@ -64,6 +64,8 @@ Action character(std::string text) { return {ActionKind::say_character, std::mov
 Action notice(std::string text) { return {ActionKind::say_notice, std::move(text)}; }
 Action screen(std::string text) { return {ActionKind::screen, std::move(text)}; }
 Action command(std::string text) { return {ActionKind::command, std::move(text)}; }
+Action more_rows(std::string text) { return {ActionKind::more_rows, std::move(text)}; }
+Action prompt(std::string text) { return {ActionKind::prompt, std::move(text)}; }
 KeyInput typed(char c) { return {SpeechKey::character, c}; }
 const KeyInput backspace{SpeechKey::backspace, 0};
 const KeyInput enter{SpeechKey::enter, 0};
@@ -78,6 +80,8 @@ PageText turn(const std::string& clock = "", const std::string& prompt = "> ") {
     return page(rows);
 }
 const std::string turn_record = "   /Quillon   \\\n\n\n\n\n\n\n\n\n\n\n\nYou stand in the hall.\n> ";
+// The same with its clock running: the prompt row apart.
+const std::string turn_record_at_prompt = "   /Quillon   \\\n\n\n\n\n\n\n\n\n\n\n\nYou stand in the hall.";
 
 const std::vector<Case> cases = {
     {"a new screen is read once it has stood still, top to bottom, blank rows skipped",
@@ -94,12 +98,12 @@ const std::vector<Case> cases = {
      {Seen{page({{1, "Page two."}}), 0}, Seen{page({{1, "Page two."}}), 300},
       Seen{page({{1, "Page two."}, {5, "Press any key to Continue..."}}), 400},
       Seen{page({{1, "Page two."}, {5, "Press any key to Continue..."}}), 700}},
-     {screen("Page two."), say("Page two."), screen("Page two.\n\n\n\nPress any key to Continue..."),
+     {screen("Page two."), say("Page two."), more_rows("Press any key to Continue..."),
       say("Press any key to Continue...")}},
     {"the clock changing is no new screen and is never read",
      {Seen{turn("29:59.900"), 0}, Seen{turn("29:59.867"), 33}, Seen{turn("29:59.833"), 66},
       Seen{turn("29:59.600"), 300}, Seen{turn("29:59.567"), 333}, Seen{turn("29:58.000"), 2000}},
-     {screen(turn_record), say("/Quillon\nYou stand in the hall.")}},
+     {screen(turn_record_at_prompt), prompt("> "), say("/Quillon\nYou stand in the hall.")}},
     {"a CLS and a redraw to the same text say nothing, even when the blank page stood still",
      {Seen{page({{2, "Same words."}}), 0}, Seen{page({{2, "Same words."}}), 300}, Seen{page({}), 400},
       Seen{page({{2, "Same words."}}), 410}, Seen{page({{2, "Same words."}}), 800}, Seen{page({}), 900},
@@ -134,19 +138,19 @@ const std::vector<Case> cases = {
       Seen{turn("28:59.000", "> W"), 433}, Seen{turn("28:58.000", "> W"), 1000}, Pressed{typed('e'), 1100},
       Pressed{backspace, 1200}, Pressed{typed('x'), 1300}, Seen{turn("28:57.000", "> WX"), 1333},
       Seen{turn("28:56.000", "> WX"), 2000}, Pressed{enter, 2100}},
-     {screen(turn_record), say("/Quillon\nYou stand in the hall."), cancel, character("W"), cancel,
+     {screen(turn_record_at_prompt), prompt("> "), say("/Quillon\nYou stand in the hall."), cancel, character("W"), cancel,
       character("E"), cancel, character("E"), cancel, character("X"), cancel, command("WX")}},
     {"the time-out ending replacing a half-typed line is read",
      {Seen{turn("0:01.000"), 0}, Seen{turn("0:00.700"), 300}, Pressed{typed('n'), 400},
       Seen{turn("0:00.500", "> N"), 500}, Seen{page({{1, "It's too late."}}), 1000},
       Seen{page({{1, "It's too late."}}), 1300}},
-     {screen(turn_record), say("/Quillon\nYou stand in the hall."), cancel, character("N"),
+     {screen(turn_record_at_prompt), prompt("> "), say("/Quillon\nYou stand in the hall."), cancel, character("N"),
       screen("It's too late."), say("It's too late.")}},
     {"the repeat key reads the whole screen again, added rows and all",
      {Seen{page({{1, "Page two."}}), 0}, Seen{page({{1, "Page two."}}), 300},
       Seen{page({{1, "Page two."}, {3, "Press a key."}}), 400}, Seen{page({{1, "Page two."}, {3, "Press a key."}}), 700},
       Pressed{repeat, 800}},
-     {screen("Page two."), say("Page two."), screen("Page two.\n\nPress a key."), say("Press a key."), cancel,
+     {screen("Page two."), say("Page two."), more_rows("Press a key."), say("Press a key."), cancel,
       say("Page two.\nPress a key.")}},
     {"the repeat key before any screen says nothing more",
      {Pressed{repeat, 0}},
