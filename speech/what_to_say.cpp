@@ -57,11 +57,26 @@ std::string joined_rows(const std::vector<std::string>& rows, const char* separa
     return text;
 }
 
-// The rows worth reading: those that differ from the same row of `before`, readable ones only.
+// The rows worth reading: rows that were blank and now hold text, and, where a row's text changed
+// or went, its whole block of adjoining rows, so that what is left of a group (the exits around a
+// compass) is heard together. Unreadable rows are skipped.
 std::string reading(const PageText& page, const PageText& before) {
+    std::vector<bool> read(page.size(), false);
+    for (size_t row = 0; row < page.size(); ++row) {
+        const std::string old_row = row_at(before, row);
+        if (page[row] == old_row) continue;
+        if (blank(old_row)) {
+            read[row] = true;
+            continue;
+        }
+        size_t first = row, last = row;
+        while (first > 0 && !blank(page[first - 1])) --first;
+        while (last + 1 < page.size() && !blank(page[last + 1])) ++last;
+        for (size_t r = first; r <= last; ++r) read[r] = true;
+    }
     std::vector<std::string> rows;
     for (size_t row = 0; row < page.size(); ++row) {
-        if (page[row] == row_at(before, row)) continue;
+        if (!read[row]) continue;
         const std::string readable = readable_row(page[row]);
         if (!readable.empty()) rows.push_back(to_utf8(readable));
     }

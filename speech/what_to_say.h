@@ -8,7 +8,8 @@
 //   faster than that are never spoken half made;
 // - a new screen is read top to bottom, blank rows skipped; rows equal to the same row of the
 //   screen before are not read again, so a screen that only adds rows (a reply under the prompt)
-//   speaks only what was added, and a screen drawn again with the same text says nothing;
+//   speaks only what was added, and a screen drawn again with the same text says nothing; where
+//   a row's text changed, the rows around it up to the next blank row are read with it;
 // - a screen that comes back as it was before the screen in between (the turn screen after a reply
 //   has been read and dismissed) is not read again;
 // - the countdown clock's row is never read as it changes; the time-left key says it;
