@@ -31,12 +31,13 @@ int main(int argc, char** argv) {
     display::install_x11_message_box();
     display::GlutWindow window;
     display::install_frame_production();
-    // Exit code 1, as for any start-up failure that is not a wrong command line (code 2).
+    display::wake_window_on_new_frames();
+    // After the frame hooks, which it watches. A transcript that cannot be opened is exit code 1, as
+    // any failure to start; 2 is kept for wrong command lines.
     if (const std::string error = speech::start_game_speech(command_line.options.speak, command_line.options.transcript);
         !error.empty()) {
         std::fprintf(stderr, "%s: %s\n", program.data(), error.c_str());
         return 1;
     }
-    display::wake_window_on_new_frames();
     rt::runtime_main(argc, argv, game::marrowgate_main, &window);
 }
