@@ -1,6 +1,8 @@
 #include "speech/speech_service.h"
 
+#include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include "runtime/core/threads.h"
 #include "runtime/input/key_press.h"
@@ -31,25 +33,49 @@ uint32_t SpeechService::now_ms() const {
 
 void SpeechService::post_page(PageText page) {
     const uint32_t at = now_ms();
-    std::lock_guard lock(mutex_);
-    const uint64_t number = pages_posted_.load() + 1;
-    pages_posted_.store(number);
-    // A page after a page replaces it: the thread looks only at the latest one between keys.
-    if (!posted_.empty() && std::holds_alternative<PostedPage>(posted_.back())) {
-        posted_.back() = PostedPage{std::move(page), number, at};
-    } else {
-        posted_.push_back(PostedPage{std::move(page), number, at});
+    PageText screen = without_clock(page);
+    bool changed = false;
+    {
+        std::lock_guard lock(mutex_);
+        const uint64_t number = ++pages_posted_;
+        changed = screen != last_screen_;
+        if (changed) {
+            last_screen_ = std::move(screen);
+            wake_requested_ = true;
+        } else if (pages_settled_ == number - 1) {
+            // The same screen as one already taken: it stands still too.
+            pages_settled_ = number;
+        }
+        // A page after a page replaces it: the thread looks only at the latest one between keys.
+        if (!posted_.empty() && std::holds_alternative<PostedPage>(posted_.back())) {
+            posted_.back() = PostedPage{std::move(page), number, at};
+        } else {
+            posted_.push_back(PostedPage{std::move(page), number, at});
+        }
     }
+    // Only a change wakes the thread: the same screen again (a ticking clock) waits for its look.
+    if (changed) wake_.notify_one();
 }
 
 bool SpeechService::post_key(int32_t code) {
     {
         std::lock_guard lock(mutex_);
         posted_.push_back(PostedKey{code, now_ms()});
+        wake_requested_ = true;
     }
     // Keys wake the thread at once: speech must stop when the player presses one.
     wake_.notify_one();
     return takes(code);
+}
+
+uint64_t SpeechService::pages_posted() {
+    std::lock_guard lock(mutex_);
+    return pages_posted_;
+}
+
+uint64_t SpeechService::pages_settled() {
+    std::lock_guard lock(mutex_);
+    return pages_settled_;
 }
 
 bool SpeechService::takes(int32_t code) const { return speech_on_ && kept_for_speech(code); }
@@ -64,10 +90,17 @@ void SpeechService::run() {
     SpeechMemory memory;
     PostedPage latest{{}, 0, 0};
     std::vector<Posted> taken;
+    // When the page being watched will have stood still long enough; none while nothing is pending.
+    std::optional<std::chrono::steady_clock::time_point> look_at;
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait_for(lock, std::chrono::milliseconds(page_look_interval_ms),
-                       [this] { return stopping_ || !posted_.empty(); });
+        const auto woken = [this] { return stopping_ || wake_requested_; };
+        if (look_at) {
+            wake_.wait_until(lock, *look_at, woken);
+        } else {
+            wake_.wait(lock, woken);
+        }
+        wake_requested_ = false;
         const bool stopping = stopping_;
         taken.swap(posted_);
         lock.unlock();
@@ -81,16 +114,18 @@ void SpeechService::run() {
             }
         }
         taken.clear();
-        // Time passes: the latest page looked at again, so that it can stand still.
+        // Time has passed: the latest page looked at again, so that it can stand still.
+        look_at.reset();
+        bool settled = false;
         if (latest.number != 0) {
             const uint32_t now = now_ms();
             carry_out(observe_page(memory, latest.page, now));
-            if (memory.watching && now - memory.candidate_since_ms >= screen_settle_ms) {
-                pages_settled_.store(latest.number);
-            }
+            settled = now - memory.candidate_since_ms >= screen_settle_ms;
+            if (!settled) look_at = started_ + std::chrono::milliseconds(memory.candidate_since_ms + screen_settle_ms);
         }
         if (stopping) return;
         lock.lock();
+        if (settled) pages_settled_ = std::max(pages_settled_, latest.number);
     }
 }
 

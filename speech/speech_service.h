@@ -3,7 +3,7 @@
 // say and record (what_to_say.h) and hands that to the voice and the transcript. The threads that
 // produce frames and take keys only post to it, under a lock held for a copy; everything slow
 // (the speech server, the file) happens on this thread.
-#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -18,10 +18,6 @@
 
 namespace speech {
 
-// How often the thread looks at the latest page while nothing else wakes it: often enough that a
-// screen is read within a tenth of a second of standing still.
-inline constexpr uint32_t page_look_interval_ms = 50;
-
 class SpeechService {
 public:
     SpeechService(std::vector<std::unique_ptr<ActionSink>> sinks, bool speech_on);
@@ -35,10 +31,10 @@ public:
     // Whether speech takes the key (pressed or released) away from the program.
     bool takes(int32_t code) const;
 
-    // How many pages were posted, and how many of them have been taken as standing still (the
-    // count of the latest page seen to stand still): tests wait for one to reach the other.
-    uint64_t pages_posted() const { return pages_posted_.load(); }
-    uint64_t pages_settled() const { return pages_settled_.load(); }
+    // How many pages were posted, and the number of the latest one seen to stand still: tests wait
+    // for the second to reach the first.
+    uint64_t pages_posted();
+    uint64_t pages_settled();
 
 private:
     struct PostedPage {
@@ -61,12 +57,13 @@ private:
     const std::chrono::steady_clock::time_point started_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::vector<Posted> posted_;  // guarded by mutex_
-    bool stopping_ = false;       // guarded by mutex_
-    // Written by the posting threads (under mutex_), read by tests.
-    std::atomic<uint64_t> pages_posted_{0};
-    // Written by the speech thread, read by tests.
-    std::atomic<uint64_t> pages_settled_{0};
+    // Guarded by mutex_: what the posting threads hand over, and whether the thread must wake.
+    std::vector<Posted> posted_;
+    bool wake_requested_ = false;
+    bool stopping_ = false;
+    PageText last_screen_;  // the latest page posted, clock row emptied
+    uint64_t pages_posted_ = 0;
+    uint64_t pages_settled_ = 0;
     std::thread thread_;
 };
 
