@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit tests, the end-to-end tests in a
-# window under an Xvfb of our own, the sanitizer builds and a short fuzzing run.
+# window under an Xvfb of our own, the sanitizer builds and a short fuzzing run. The Debian package
+# has its own, slower test, not run here: ./scripts/package_test.sh (see the README).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh

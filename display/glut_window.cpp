@@ -4,12 +4,15 @@
 #include <GL/freeglut.h>
 #include <GL/glxew.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "display/gl_state.h"
 #include "display/presenter.h"
 #include "display/window_state/fullscreen_cycle.h"
 #include "display/window_state/redisplay_interval.h"
+#include "display/window_state/window_scale.h"
 #include "display/window_state/window_state.h"
 #include "display/x11_close_request.h"
 #include "display/x11_connection.h"
@@ -18,6 +21,7 @@
 #include "display/x11_keyboard_state.h"
 #include "display/x11_window_identity.h"
 #include "display/x11_window_input.h"
+#include "display/x11_work_area.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/window_hooks.h"
@@ -35,16 +39,28 @@ std::string initial_title() {
 
 }  // namespace
 
-GlutWindow::GlutWindow() { install_keyboard_state(); }
+GlutWindow::GlutWindow(WindowStart start) : start_(start) { install_keyboard_state(); }
 
 void GlutWindow::run(int argc, char** argv) {
     prepare_x11();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-    glutInitWindowSize(640, 400);
+    // The program's first screen is 640 x 400 until it says otherwise.
+    constexpr int32_t first_width = 640, first_height = 400;
+    int32_t scale = std::clamp<int32_t>(start_.scale, 1, max_window_scale);
+    if (start_.scale_auto) {
+        const WorkArea area = screen_work_area();
+        scale = largest_fitting_scale(area.width, area.height, first_width, first_height);
+    }
+    window_state.window_scale = scale;
+    // Taken at the first draw after the window's first reshape.
+    if (start_.fullscreen) window_state.fullscreen_request.store(fullscreen_square);
+    const int32_t width = first_width * scale, height = first_height * scale;
+    glutInitWindowSize(width, height);
     // Centred on the desktop: without a window manager nobody else places the window, and the
     // toolkit would leave it a pixel off the screen's corner.
-    glutInitWindowPosition((glutGet(GLUT_SCREEN_WIDTH) - 640) / 2, (glutGet(GLUT_SCREEN_HEIGHT) - 400) / 2);
+    glutInitWindowPosition(std::max(0, (glutGet(GLUT_SCREEN_WIDTH) - width) / 2),
+                           std::max(0, (glutGet(GLUT_SCREEN_HEIGHT) - height) / 2));
     if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) rt::exit_process(1);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     glutCreateWindow(initial_title().c_str());

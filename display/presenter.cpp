@@ -70,7 +70,8 @@ void run_window_policy(int32_t sw, int32_t sh) {
     const int32_t request = w.fullscreen_request.load();
     PolicyState s{w.window_width.load(), w.window_height.load(), w.previous_window_width, w.previous_window_height,
                   w.resize_mode.load(), w.window_follows_screen.load(), w.fullscreen_mode.load(), request,
-                  w.reshape_pending, w.last_screen_width, w.last_screen_height, w.screen_aspect, w.window_aspect_set};
+                  w.reshape_pending, w.last_screen_width, w.last_screen_height, w.screen_aspect, w.window_aspect_set,
+                  w.window_scale};
     const PolicyActions actions = apply_window_policy(s, sw, sh);
     w.reshape_pending = s.reshape_pending;
     w.last_screen_width = s.last_screen_width;
@@ -216,7 +217,8 @@ void present_frame() {
     gl.draw_area_height = window_state.window_height.load();
     const auto destination = destination_rect({p.screen_width, p.screen_height, gl.draw_area_width,
                                                gl.draw_area_height, window_state.fullscreen_mode.load(),
-                                               window_state.fullscreen_smooth.load(), window_state.resize_mode.load()});
+                                               window_state.fullscreen_smooth.load(), window_state.resize_mode.load(),
+                                               window_state.window_scale});
     if (!destination) {
         // No area to draw in: whatever comes next is drawn whole.
         p.back_unknown = true;

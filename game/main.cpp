@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     display::install_x11_message_box();
-    display::GlutWindow window;
+    const game::Options& options = command_line.options;
+    display::GlutWindow window({options.scale, options.scale_auto, options.fullscreen});
     display::install_frame_production();
     display::wake_window_on_new_frames();
     // After the frame hooks, which it watches. A transcript that cannot be opened is exit code 1, as

@@ -25,10 +25,12 @@ std::optional<Destination> destination_rect(const DestinationInput& in) {
         d.smooth = in.resize_mode == 2 ? 1 : 0;
     }
 
-    if (sw == ww && sh == wh) {
-        d.x1 = 0, d.y1 = 0, d.x2 = sw - 1, d.y2 = sh - 1;
-        d.scale_x = d.scale_y = 1.0f;
-        d.scaled_width = sw, d.scaled_height = sh;
+    // A window scale holds only in a window: full screen places the frame by its own rules.
+    const int32_t n = in.fullscreen_mode == 0 && in.window_scale > 1 ? in.window_scale : 1;
+    if (sw * n == ww && sh * n == wh) {
+        d.x1 = 0, d.y1 = 0, d.x2 = ww - 1, d.y2 = wh - 1;
+        d.scale_x = d.scale_y = static_cast<float>(n);
+        d.scaled_width = ww, d.scaled_height = wh;
         d.smooth = 0;
         return d;
     }
@@ -36,7 +38,7 @@ std::optional<Destination> destination_rect(const DestinationInput& in) {
     const float window_ratio = static_cast<float>(ww) / static_cast<float>(wh);
     const float screen_ratio = static_cast<float>(sw) / static_cast<float>(sh);
     if (!scaled) {
-        d.x1 = 0, d.y1 = 0, d.x2 = sw - 1, d.y2 = sh - 1;
+        d.x1 = 0, d.y1 = 0, d.x2 = sw * n - 1, d.y2 = sh * n - 1;
     } else if (!keep_aspect || window_ratio == screen_ratio) {
         d.x1 = 0, d.y1 = 0, d.x2 = ww - 1, d.y2 = wh - 1;
     } else if (window_ratio > screen_ratio) {

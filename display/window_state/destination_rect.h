@@ -1,6 +1,7 @@
 #pragma once
-// Where the screen frame goes in the window: 1:1 in the top-left corner, stretched over the
-// window, or the largest rectangle of the screen's proportions centred between black bars.
+// Where the screen frame goes in the window: 1:1 (or n:1 with a window scale) in the top-left
+// corner, stretched over the window, or the largest rectangle of the screen's proportions centred
+// between black bars.
 #include <cstdint>
 #include <optional>
 
@@ -14,6 +15,7 @@ struct DestinationInput {
     int32_t fullscreen_mode;    // 0 windowed, 1 stretched, 2 square pixels
     int32_t fullscreen_smooth;  // linear filtering in full screen
     int32_t resize_mode;        // windowed: 0 fixed, 1 stretch, 2 stretch smoothed
+    int32_t window_scale = 1;   // windowed: each frame pixel as n x n window pixels (--scale)
 };
 
 enum Bars : int32_t { bars_none = 0, bars_left_right = 1, bars_top_bottom = 2 };

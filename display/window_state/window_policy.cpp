@@ -55,6 +55,7 @@ void keep_screen_proportions(PolicyState& s, PolicyActions& actions) {
 PolicyActions apply_window_policy(PolicyState& s, int32_t sw, int32_t sh) {
     PolicyActions actions;
     if (sw <= 0 || sh <= 0) return actions;
+    const int32_t n = s.window_scale > 1 ? s.window_scale : 1;
     if (s.fullscreen_mode == fullscreen_off && s.fullscreen_request == fullscreen_none) {
         const bool size_changed = sw != s.last_screen_width || sh != s.last_screen_height;
         s.screen_aspect = static_cast<float>(sw) / static_cast<float>(sh);
@@ -62,8 +63,9 @@ PolicyActions apply_window_policy(PolicyState& s, int32_t sw, int32_t sh) {
         s.last_screen_height = sh;
         if (s.resize_mode != 0) {
             keep_screen_proportions(s, actions);
-        } else if ((s.window_width != sw || s.window_height != sh) && (s.window_follows_screen == 1 || size_changed)) {
-            resize_to(s, actions, sw, sh);
+        } else if ((s.window_width != sw * n || s.window_height != sh * n) &&
+                   (s.window_follows_screen == 1 || size_changed)) {
+            resize_to(s, actions, sw * n, sh * n);
         }
     }
     if (s.reshape_pending == 0 && s.fullscreen_request != fullscreen_none) {
@@ -71,7 +73,7 @@ PolicyActions apply_window_policy(PolicyState& s, int32_t sw, int32_t sh) {
             if (s.fullscreen_mode == fullscreen_off) actions.enter_fullscreen = true;
             s.fullscreen_mode = s.fullscreen_request;
         } else {
-            if (s.fullscreen_mode != fullscreen_off) resize_to(s, actions, sw, sh);
+            if (s.fullscreen_mode != fullscreen_off) resize_to(s, actions, sw * n, sh * n);
             s.fullscreen_mode = fullscreen_off;
         }
         s.fullscreen_request = fullscreen_none;

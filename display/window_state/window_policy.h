@@ -17,6 +17,7 @@ struct PolicyState {
     int32_t reshape_pending;
     int32_t last_screen_width, last_screen_height;
     float screen_aspect, window_aspect_set;
+    int32_t window_scale = 1;  // the windowed size is the screen's times this (--scale)
 };
 
 // What the main thread must do to the window afterwards.

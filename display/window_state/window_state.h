@@ -43,6 +43,9 @@ struct WindowState {
     std::atomic<int32_t> fullscreen_request{fullscreen_none};
     // Written by _FULLSCREEN and Alt+Enter; read by the presenter.
     std::atomic<int32_t> fullscreen_smooth{0};
+    // The windowed size is the screen's times this: set by the main thread before the window is
+    // made (--scale), read by its presenter.
+    int32_t window_scale = 1;
     int32_t last_screen_width = 640;
     int32_t last_screen_height = 400;
     float screen_aspect = 1.6f;

@@ -41,8 +41,8 @@ RtString* string_new_low_memory(int32_t length, bool temporary) {
     s->in_low_memory = 1;
     s->low_memory_slot = reinterpret_cast<uint16_t*>(area.base + slot_offset);
     s->low_memory_slot_offset = static_cast<uint16_t>(slot_offset);
+    area.list.append(s, area.used);
     area.used += needed;
-    area.list.append(s);
     store_low_memory_slot(s);
     if (temporary) temporary_list_append(s);
     return s;

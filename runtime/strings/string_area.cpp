@@ -15,6 +15,7 @@ void compact_string_area(StringArea& area) {
         if (s->data > end + string_slack) {
             std::memmove(end, s->data, static_cast<size_t>(s->length));
             s->data = end;
+            area.list.starts[i] = static_cast<size_t>(end - area.base);
         }
         end = s->data + s->length;
     }

@@ -33,7 +33,7 @@ void place_at_end(RtString* dest, const RtString* src) {
     StringArea& area = area_of(dest);
     const auto length = static_cast<size_t>(src->length);
     if (area.used + length > area.limit) make_string_room(area, length);
-    area.list.append(dest);
+    area.list.append(dest, area.used);
     dest->data = area.base + area.used;
     area.used += length;
     // src is read after the compaction that may have moved it.
@@ -41,7 +41,7 @@ void place_at_end(RtString* dest, const RtString* src) {
 }
 
 void relocate(RtString* dest, const RtString* src) {
-    area_of(dest).list.entries[dest->list_index] = released_entry;
+    area_of(dest).list.release(dest->list_index);
     place_at_end(dest, src);
 }
 
@@ -53,10 +53,8 @@ void copy_growing(RtString* dest, const RtString* src) {
     // Offsets from the area's base: the new end may lie beyond the area.
     const size_t new_end = static_cast<size_t>(dest->data - area.base) + static_cast<size_t>(src->length);
     // A temporary source in this list would have been taken over, so it never follows dest here.
-    RtString* next = nullptr;
-    for (uint32_t i = dest->list_index + 1; i < list.count && !next; ++i) next = list.entries[i];
-    if (next) {
-        if (static_cast<size_t>(next->data - area.base) < new_end) {
+    if (const uint32_t next = list.next_live_after(dest->list_index); next < list.count) {
+        if (list.starts[next] < new_end) {
             relocate(dest, src);
         } else {
             copy_bytes(dest->data, src->data, src->length);
@@ -82,7 +80,7 @@ void assign_fixed(RtString* dest, const RtString* src) {
 // dest takes src's bytes and live-list position; src's descriptor goes back to the pool.
 void take_over(RtString* dest, RtString* src) {
     LiveList& list = area_of(dest).list;
-    if (!dest->is_read_only) list.entries[dest->list_index] = released_entry;
+    if (!dest->is_read_only) list.release(dest->list_index);
     dest->is_read_only = 0;
     dest->list_index = src->list_index;
     list.entries[dest->list_index] = dest;
@@ -118,8 +116,8 @@ RtString* string_new(int32_t length, bool temporary) {
     RtString* s = descriptor_take();
     s->data = heap.base + heap.used;
     s->length = length;
+    heap.list.append(s, heap.used);
     heap.used += needed;
-    heap.list.append(s);
     if (temporary) temporary_list_append(s);
     return s;
 }
@@ -204,7 +202,7 @@ void string_free(RtString* s) {
     if (!s->is_fixed && !s->is_read_only) {
         StringArea& area = area_of(s);
         LiveList& list = area.list;
-        list.entries[s->list_index] = released_entry;
+        list.release(s->list_index);
         if (area.low_memory) {
             if (s->list_index + 1 == list.count) --list.count;
         } else {

@@ -26,6 +26,13 @@ TEST(DestinationRect, PlacesTheScreenByMode) {
         {"a larger window, not scaled: top-left corner at 1:1", {640, 400, 800, 600, 0, 0, 0},
          {0, 0, 639, 399}, 1.0f, 1.0f, 0, 0},
         {"resize mode 2 stretches smoothed", {640, 400, 960, 600, 0, 0, 2}, {0, 0, 959, 599}, 1.5f, 1.5f, 1, 0},
+        {"window scale 2 at 1280 x 800: each pixel a 2 x 2 square", {640, 400, 1280, 800, 0, 0, 0, 2},
+         {0, 0, 1279, 799}, 2.0f, 2.0f, 0, 0},
+        {"window scale 3 at 1920 x 1200", {640, 400, 1920, 1200, 0, 0, 0, 3}, {0, 0, 1919, 1199}, 3.0f, 3.0f, 0, 0},
+        {"window scale 2 before the window has grown: top-left corner at 2:1", {640, 400, 640, 400, 0, 0, 0, 2},
+         {0, 0, 1279, 799}, 2.0f, 2.0f, 0, 0},
+        {"window scale 2 in full screen: the full-screen rules", {640, 400, 1920, 1080, 2, 0, 0, 2},
+         {96, 0, 1823, 1079}, 2.7f, 2.7f, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -53,6 +60,7 @@ TEST(DestinationRect, MapsFrameRectanglesToTheWindow) {
     const Destination one_to_one = *destination_rect({640, 400, 640, 400, 0, 0, 0});
     const Destination square = *destination_rect({640, 400, 1920, 1080, 2, 0, 0});
     Destination half{0, 0, 959, 599, 1.5f, 1.5f, 960, 600, 0, 0};
+    const Destination doubled = *destination_rect({640, 400, 1280, 800, 0, 0, 0, 2});
     struct {
         const Destination* d;
         PixelRect frame, window;
@@ -66,6 +74,9 @@ TEST(DestinationRect, MapsFrameRectanglesToTheWindow) {
         {&half, {1, 3, 1, 3}, {2, 4, 3, 5}},
         // Corners given right to left map the same way.
         {&half, {3, 1, 1, 1}, {4, 2, 8, 3}},
+        // Twice: a character cell at column 1, row 1 becomes the 16 x 32 square at (16, 32).
+        {&doubled, {8, 16, 15, 31}, {16, 32, 31, 63}},
+        {&doubled, {639, 399, 639, 399}, {1278, 798, 1279, 799}},
     };
     for (const auto& c : cases) EXPECT_EQ(map_to_window(*c.d, c.frame), c.window);
 }

@@ -115,5 +115,56 @@ TEST(WindowPolicy, FullScreenModesChangeAndEnd) {
     EXPECT_EQ(s.reshape_pending, 1);
 }
 
+PolicyState scaled_by(PolicyState s, int32_t n) {
+    s.window_scale = n;
+    return s;
+}
+
+TEST(WindowPolicy, AWindowScaleHoldsTheWindowAtThatMultiple) {
+    const ResizeCase cases[] = {
+        {"twice the screen: nothing", scaled_by(reshaped(settled(), 1280, 800), 2), 640, 400, false, 0, 0},
+        {"the start-up 640 x 400 grows to 1280 x 800", scaled_by(settled(), 2), 640, 400, true, 1280, 800},
+        {"dragged smaller: springs back to three times", scaled_by(reshaped(settled(), 1000, 700), 3), 640, 400,
+         true, 1920, 1200},
+        {"the screen became 720 x 400: twice that", scaled_by(reshaped(settled(), 1280, 800), 2), 720, 400, true,
+         1440, 800},
+        {"_RESIZE ON keeps the user's size", with_resize_mode(scaled_by(reshaped(settled(), 900, 500), 2), 0), 640,
+         400, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PolicyState s = c.state;
+        const PolicyActions a = apply_window_policy(s, c.screen_width, c.screen_height);
+        EXPECT_EQ(a.resize, c.resize);
+        if (c.resize) {
+            EXPECT_EQ(a.width, c.width);
+            EXPECT_EQ(a.height, c.height);
+        }
+    }
+}
+
+TEST(WindowPolicy, LeavingFullScreenReturnsToTheScaledWindow) {
+    PolicyState s = scaled_by(reshaped(settled(), 1920, 1080), 2);
+    s.fullscreen_mode = 2;
+    s.fullscreen_request = 0;
+    const PolicyActions a = apply_window_policy(s, 640, 400);
+    EXPECT_TRUE(a.resize);
+    EXPECT_EQ(a.width, 1280);
+    EXPECT_EQ(a.height, 800);
+}
+
+TEST(WindowPolicy, AStartInFullScreenWaitsForTheFirstReshape) {
+    PolicyState s = scaled_by(settled(), 2);
+    s.reshape_pending = 1;
+    s.fullscreen_request = 2;
+    PolicyActions a = apply_window_policy(s, 640, 400);
+    EXPECT_FALSE(a.resize) << "a pending request leaves the window as it is";
+    EXPECT_FALSE(a.enter_fullscreen);
+    s = reshaped(s, 1280, 800);
+    a = apply_window_policy(s, 640, 400);
+    EXPECT_TRUE(a.enter_fullscreen);
+    EXPECT_EQ(s.fullscreen_mode, 2);
+}
+
 }  // namespace
 }  // namespace display

@@ -55,3 +55,34 @@ start_game() {
 
 # introduction: the three keys before the first turn.
 introduction() { press space; press space; press space; wait_for_prompt; }
+
+# steady_page_pixels <file>: the game window's client area as raw RGB once two screenshots a
+# moment apart agree, so that a page still being drawn is not compared.
+steady_page_pixels() {
+  local deadline=$((SECONDS + WAIT_S))
+  window_pixels "$GAME_WINDOW" "$WORK/steady_a.rgb"
+  while ((SECONDS < deadline)); do
+    sleep 0.3
+    window_pixels "$GAME_WINDOW" "$WORK/steady_b.rgb"
+    if cmp -s "$WORK/steady_a.rgb" "$WORK/steady_b.rgb"; then mv "$WORK/steady_b.rgb" "$1"; return 0; fi
+    mv "$WORK/steady_b.rgb" "$WORK/steady_a.rgb"
+  done
+  fail "the window did not settle within ${WAIT_S} s"
+}
+
+# first_page <file> [options...]: the game started with the options shows the introduction's first
+# page; its steady pixels go to the file. The game stays open.
+first_page() {
+  local file=$1
+  shift
+  start_program "$GAME" "$@"
+  GAME_WINDOW=$(wait_for_window Untitled)
+  wait_for_screen "the introduction" 555555 1
+  steady_page_pixels "$file"
+}
+
+# close_game: the window's close button; the game must end with exit code 0.
+close_game() {
+  "$SEND_CLOSE_REQUEST" "$GAME_WINDOW"
+  expect_clean_exit "close request"
+}
