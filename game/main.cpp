@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     display::wake_window_on_new_frames();
     // After the frame hooks, which it watches. A transcript that cannot be opened is exit code 1, as
     // any failure to start; 2 is kept for wrong command lines.
-    if (const std::string error = speech::start_game_speech(command_line.options.speak, command_line.options.transcript);
+    if (const std::string error = speech::start_game_speech(options.speak, options.transcript);
         !error.empty()) {
         std::fprintf(stderr, "%s: %s\n", program.data(), error.c_str());
         return 1;
