@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,6 @@
 #include "speech_play.h"
 #include "stand_in_speech_server.h"
 
-extern char** environ;
 
 namespace speech {
 namespace {
@@ -166,22 +166,29 @@ TEST_F(StandInServer, TheSpeechKeysRepeatAndTellTheTimeWithoutReachingTheGame) {
     EXPECT_EQ(spoken[room_places[0]], spoken[room_places[1]]) << "the whole turn screen both times";
 }
 
+// In a child process that ends with _Exit, as the game does: the client library keeps the error
+// text it formats when it cannot reach a server, which the sanitizer builds' leak check would
+// otherwise report at the test program's exit.
 TEST(SpeechServerMissing, OneLineOnStandardErrorAndSilence) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string path = testing::TempDir() + "marrowgate_no_speech_" + std::to_string(::getpid()) + ".sock";
     ::unlink(path.c_str());
-    ::setenv("SPEECHD_ADDRESS", ("unix_socket:" + path).c_str(), 1);
-    // No server may be started in its place.
-    ::setenv("SPEECHD_CMD", "/bin/false", 1);
-    SpeechdVoice voice;
-    testing::internal::CaptureStderr();
-    voice.start();
-    voice.carry_out({{ActionKind::say, "nobody hears this"}, {ActionKind::cancel, ""}});
-    const std::string said = testing::internal::GetCapturedStderr();
-    ::unsetenv("SPEECHD_ADDRESS");
-    ::unsetenv("SPEECHD_CMD");
-    EXPECT_FALSE(voice.connected());
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_EQ(said.rfind("marrowgate: speech is off: cannot reach speech-dispatcher (", 0), 0u) << said;
+    EXPECT_EXIT(
+        {
+            ::setenv("SPEECHD_ADDRESS", ("unix_socket:" + path).c_str(), 1);
+            // No server may be started in its place.
+            ::setenv("SPEECHD_CMD", "/bin/false", 1);
+            SpeechdVoice voice;
+            testing::internal::CaptureStderr();
+            voice.start();
+            voice.carry_out({{ActionKind::say, "nobody hears this"}, {ActionKind::cancel, ""}});
+            const std::string said = testing::internal::GetCapturedStderr();
+            std::fputs(said.c_str(), stderr);
+            const bool one_line = std::count(said.begin(), said.end(), '\n') == 1;
+            std::fflush(stderr);
+            std::_Exit(!voice.connected() && one_line ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "^marrowgate: speech is off: cannot reach speech-dispatcher \\(.*\\)\n$");
 }
 
 // The real speech-dispatcher, started on a socket of this test's own with espeak-ng speaking into
