@@ -125,7 +125,12 @@ void SpeechService::run() {
         }
         if (stopping) return;
         lock.lock();
-        if (settled) pages_settled_ = std::max(pages_settled_, latest.number);
+        if (settled) {
+            pages_settled_ = std::max(pages_settled_, latest.number);
+            // Pages posted while this look ran found the count behind and woke nobody: one more
+            // look takes them.
+            if (!posted_.empty()) wake_requested_ = true;
+        }
     }
 }
 
