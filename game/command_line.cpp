@@ -95,14 +95,21 @@ std::string help_text(std::string_view program) {
            "  --scale auto        the largest such window that fits the screen\n"
            "  --terminal          play in this terminal instead of a window\n"
            "  --speak             speak the screens aloud through speech-dispatcher\n"
-           "  --transcript FILE   append each screen and each command to FILE\n"
+           "  --transcript FILE   append each screen and each command to FILE (UTF-8 text);\n"
+           "                      a FILE that cannot be opened stops the start with code 1\n"
            "  -h, --help          show this help and exit\n"
            "  --version           show the version and exit\n"
            "\n"
            "Keys of the window:\n"
            "  Pause               freeze the game until the next key\n"
            "  Ctrl+Break          end the game\n"
-           "  Alt+Enter           switch between the window and full screen\n";
+           "  Alt+Enter           switch between the window and full screen\n"
+           "\n"
+           "Keys of speech (with --speak; they do not reach the game then):\n"
+           "  F2                  read the whole screen again\n"
+           "  F3                  say the time left on the clock\n"
+           "  any other key       stops what is being said; letters, spaces and Backspace\n"
+           "                      typed at the prompt are spoken as characters\n";
 }
 
 FrontEnd choose_front_end(FrontEnd asked, bool has_x_display, bool stdin_is_tty, bool stdout_is_tty) {

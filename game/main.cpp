@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/command_line.h"
 #include "game/marrowgate.h"
 #include "runtime/program/startup.h"
+#include "speech/speech_service.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv, argv + argc);
@@ -33,5 +35,12 @@ int main(int argc, char** argv) {
     display::GlutWindow window({options.scale, options.scale_auto, options.fullscreen});
     display::install_frame_production();
     display::wake_window_on_new_frames();
+    // After the frame hooks, which it watches. A transcript that cannot be opened is exit code 1, as
+    // any failure to start; 2 is kept for wrong command lines.
+    if (const std::string error = speech::start_game_speech(options.speak, options.transcript);
+        !error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program.data(), error.c_str());
+        return 1;
+    }
     rt::runtime_main(argc, argv, game::marrowgate_main, &window);
 }

@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick
   librsvg2-bin desktop-file-utils appstream man-db
+  libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 missing=()

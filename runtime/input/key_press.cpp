@@ -120,6 +120,7 @@ PressIntercept press_intercept(int32_t code, bool ctrl_held, bool suspended) {
 }
 
 void key_press(int32_t code) {
+    if (const KeyInterceptHook hook = key_intercept_hook.load(); hook && hook(code, true)) return;
     bool alt_enter = false;
     {
         std::lock_guard lock(key_queues.intake);
@@ -134,6 +135,7 @@ void key_press(int32_t code) {
 }
 
 void key_release(int32_t code) {
+    if (const KeyInterceptHook hook = key_intercept_hook.load(); hook && hook(code, false)) return;
     std::lock_guard lock(key_queues.intake);
     release(code);
     bios_key_flags();

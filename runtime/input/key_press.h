@@ -2,9 +2,17 @@
 // Key intake: every key event from the window system or the lock polling becomes one key_press or
 // key_release of a runtime key code. Runs on the threads that take key events in, never on the
 // program thread, which sees the outcome through the key stores and the shared flags.
+#include <atomic>
 #include <cstdint>
 
 namespace rt {
+
+// A look at every key before the program gets it, for speech: called with the code and whether it
+// is a press, on the thread that takes the key in (the window's event thread, a terminal's input
+// thread); a true return takes the key away from the program, press and release alike. Null
+// unless speech or a transcript is on; set once before the key intake starts.
+using KeyInterceptHook = bool (*)(int32_t code, bool pressed);
+inline std::atomic<KeyInterceptHook> key_intercept_hook{nullptr};
 
 // What a press does before it may reach the key stores.
 enum class PressIntercept {

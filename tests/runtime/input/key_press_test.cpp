@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/line_event.h"
 #include "runtime/input/held_keys.h"
@@ -149,6 +151,34 @@ TEST_F(KeyPress, APausedProgramWaitsInItsStatementCheckUntilTheNextKey) {
     program.join();
     EXPECT_TRUE(returned.load());
     EXPECT_EQ(rt::flags.suspend_state.load(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A look at keys that takes F2 (press and release) and sees everything.
+std::vector<std::pair<int32_t, bool>> keys_seen;
+bool take_f2(int32_t code, bool pressed) {
+    keys_seen.emplace_back(code, pressed);
+    return code == 0x3C00;
+}
+
+TEST_F(KeyPress, TheInterceptHookSeesEveryKeyAndTakesWhatItClaims) {
+    keys_seen.clear();
+    rt::key_intercept_hook.store(take_f2);
+    rt::key_press(0x3C00);
+    EXPECT_FALSE(rt::held_keys.contains(0x3C00)) << "a taken press never reaches the program";
+    rt::key_release(0x3C00);
+    rt::key_press('a');
+    EXPECT_TRUE(rt::held_keys.contains('a')) << "other keys go on";
+    rt::key_release('a');
+    EXPECT_FALSE(rt::held_keys.contains('a'));
+    rt::key_intercept_hook.store(nullptr);
+    rt::key_press(0x3C00);
+    EXPECT_TRUE(rt::held_keys.contains(0x3C00)) << "without the hook every key goes on";
+    rt::key_release(0x3C00);
+    EXPECT_EQ(keys_seen, (std::vector<std::pair<int32_t, bool>>{{0x3C00, true}, {0x3C00, false}, {'a', true}, {'a', false}}));
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// A text page as plain rows: what speech and transcripts work from. Rows hold the page's code page
+// 437 bytes, trailing spaces removed, row 1 first.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace speech {
+
+using PageText = std::vector<std::string>;
+
+// The row the countdown clock is drawn on while a command is typed, and its form there: minutes,
+// a colon and seconds with three decimals (" 29:41.123", " 1:-0.400").
+inline constexpr size_t clock_row_index = 1;  // row 2
+
+// Seconds left as the clock row shows them; nothing when the row is not a clock.
+std::optional<double> clock_seconds_shown(const std::string& row);
+
+// Whether the page shows the clock on its row.
+bool shows_clock(const PageText& page);
+
+// The page with the clock row emptied, so that a ticking clock is no change of the screen.
+PageText without_clock(PageText page);
+
+// The bytes as UTF-8, each code page 437 character as the glyph it shows.
+std::string to_utf8(const std::string& cp437);
+
+// The visible page as it is now (the display's view of it, read word by word as the display
+// thread reads it); empty when no text page is shown.
+PageText read_visible_page();
+
+}  // namespace speech

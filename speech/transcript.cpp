@@ -1,0 +1,71 @@
+#include "speech/transcript.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace speech {
+
+std::string transcript_header(const std::tm& local_time) {
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &local_time);
+    return std::string("Marrowgate transcript, ") + date;
+}
+
+std::unique_ptr<Transcript> Transcript::open(const std::string& path, const std::tm& local_time, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "a");
+    if (!file) {
+        error = "cannot open the transcript file '" + path + "': " + std::strerror(errno);
+        return nullptr;
+    }
+    std::unique_ptr<Transcript> transcript(new Transcript(file, path));
+    transcript->write(transcript_header(local_time) + "\n");
+    if (transcript->stopped()) {
+        error = "cannot write the transcript file '" + path + "'";
+        return nullptr;
+    }
+    return transcript;
+}
+
+Transcript::~Transcript() {
+    if (file_) std::fclose(file_);
+}
+
+// Each piece goes to the disk at once: the process may end at any moment (the window closed).
+void Transcript::write(const std::string& text) {
+    if (!file_) return;
+    if (std::fputs(text.c_str(), file_) >= 0 && std::fflush(file_) == 0) return;
+    const int failure = errno;
+    std::fprintf(stderr, "marrowgate: the transcript '%s' has stopped: %s\n", path_.c_str(), std::strerror(failure));
+    std::fclose(file_);
+    file_ = nullptr;
+}
+
+void Transcript::carry_out(const std::vector<Action>& actions) {
+    for (const Action& action : actions) {
+        switch (action.kind) {
+        case ActionKind::screen:
+            if (holding_prompt_) write(held_prompt_ + "\n");
+            holding_prompt_ = false;
+            // A blank page between two screens is no screen to keep.
+            if (!action.text.empty()) write("\n" + action.text + "\n");
+            break;
+        case ActionKind::more_rows:
+            if (holding_prompt_) write(held_prompt_ + "\n");
+            holding_prompt_ = false;
+            write(action.text + "\n");
+            break;
+        case ActionKind::prompt:
+            held_prompt_ = action.text;
+            holding_prompt_ = true;
+            break;
+        case ActionKind::command:
+            write("> " + action.text + "\n");
+            holding_prompt_ = false;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+}  // namespace speech
