@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "game/command_line.h"
 #include "game/marrowgate.h"
 #include "runtime/program/startup.h"
+#include "terminal/terminal_front_end.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv, argv + argc);
@@ -25,6 +29,11 @@ int main(int argc, char** argv) {
     if (command_line.options.version) {
         std::printf("%s %s\n", program.data(), MARROWGATE_VERSION);
         return 0;
+    }
+    const char* x_display = std::getenv("DISPLAY");
+    if (game::choose_front_end(command_line.options.front_end, x_display && *x_display, isatty(STDIN_FILENO),
+                               isatty(STDOUT_FILENO)) == game::FrontEnd::terminal) {
+        terminal::run_in_terminal(argc, argv, game::marrowgate_main);
     }
     display::install_x11_message_box();
     display::GlutWindow window;

@@ -1,6 +1,6 @@
 #include "terminal/colour_sgr.h"
 
-namespace term {
+namespace terminal {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::string attribute_change(int from, uint8_t to, const uint32_t* palette, Colo
     return parameters.empty() ? std::string() : "\x1b[" + parameters + "m";
 }
 
-}  // namespace term
+}  // namespace terminal

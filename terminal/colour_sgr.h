@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace term {
+namespace terminal {
 
 enum class ColourDepth { direct, ansi16, ansi8 };
 
@@ -23,4 +23,4 @@ int ansi_colour(int vga_colour);
 // blink in bit 7; palette holds the page's 0xAARRGGBB entries. Empty when nothing changes.
 std::string attribute_change(int from, uint8_t to, const uint32_t* palette, ColourDepth depth);
 
-}  // namespace term
+}  // namespace terminal

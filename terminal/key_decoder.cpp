@@ -5,7 +5,7 @@
 #include "fonts/cp437_unicode.h"
 #include "runtime/input/key_codes.h"
 
-namespace term {
+namespace terminal {
 
 namespace {
 
@@ -335,4 +335,4 @@ void KeyDecoder::timeout(std::vector<DecodedKey>& out) {
     pending_.clear();
 }
 
-}  // namespace term
+}  // namespace terminal

@@ -11,7 +11,7 @@
 
 #include "runtime/input/key_modifiers.h"
 
-namespace term {
+namespace terminal {
 
 enum class KeyAction {
     tap,          // a key pressed with its modifiers held: the terminal reports no release
@@ -54,4 +54,4 @@ private:
     bool protocol_ = false;
 };
 
-}  // namespace term
+}  // namespace terminal

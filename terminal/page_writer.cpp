@@ -5,7 +5,7 @@
 #include "display/frames/cursor_lines.h"
 #include "fonts/cp437_unicode.h"
 
-namespace term {
+namespace terminal {
 
 namespace {
 
@@ -111,4 +111,4 @@ void PageWriter::write(const PageView& page, std::string& out) {
     }
 }
 
-}  // namespace term
+}  // namespace terminal

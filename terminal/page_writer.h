@@ -9,7 +9,7 @@
 
 #include "terminal/colour_sgr.h"
 
-namespace term {
+namespace terminal {
 
 enum class CursorShape { none, underline, block };
 
@@ -57,4 +57,4 @@ private:
     bool shape_known_ = false;
 };
 
-}  // namespace term
+}  // namespace terminal

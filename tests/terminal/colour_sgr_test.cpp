@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace term {
+namespace terminal {
 namespace {
 
 // The VGA palette's first 16 entries (0xAARRGGBB), as every VGA adapter sets them.
@@ -60,4 +60,4 @@ TEST(ColourSgr, OnlyWhatChanges) {
 }
 
 }  // namespace
-}  // namespace term
+}  // namespace terminal

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace term {
+namespace terminal {
 namespace {
 
 struct Mods {
@@ -218,4 +218,4 @@ TEST(KeyDecoder, SeveralKeysInOneRead) {
 }
 
 }  // namespace
-}  // namespace term
+}  // namespace terminal

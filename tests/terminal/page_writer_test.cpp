@@ -8,7 +8,7 @@
 
 #include "fonts/cp437_unicode.h"
 
-namespace term {
+namespace terminal {
 namespace {
 
 const uint32_t vga[16] = {0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
@@ -201,4 +201,4 @@ TEST(PageWriter, InvalidateRedrawsEverything) {
 }
 
 }  // namespace
-}  // namespace term
+}  // namespace terminal
