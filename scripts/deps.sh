@@ -8,7 +8,7 @@ packages=(
   freeglut3-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick
-  libncurses-dev tmux
+  libncurses-dev tmux python3
 )
 
 missing=()
