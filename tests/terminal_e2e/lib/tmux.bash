@@ -31,10 +31,20 @@ start_pane() {
   local columns=$1 rows=$2
   shift 2
   printf '%q ' "$@" > "$WORK/command"
+  # Job control as in an interactive shell: the program is the foreground job, and a stopped one
+  # (exit status 148) is brought back with fg once the test asks for it with the file resume.
   cat > "$WORK/run.sh" <<EOS
+set -m
 stty -a > "$WORK/stty_before"
 env -u DISPLAY $(cat "$WORK/command")
-echo \$? > "$WORK/exit_code.part"
+status=\$?
+while ((status == 148)); do
+  until [[ -f "$WORK/resume" ]]; do sleep 0.1; done
+  rm -f "$WORK/resume"
+  fg > /dev/null
+  status=\$?
+done
+echo \$status > "$WORK/exit_code.part"
 stty -a > "$WORK/stty_after"
 mv "$WORK/exit_code.part" "$WORK/exit_code"
 exec sleep 600
@@ -89,12 +99,17 @@ wait_for_exit() {
   fail "the program did not end after $1 within ${WAIT_S} s"
 }
 
+# same_settings <stty -a> <stty -a>: equal but for the size, which a test may change.
+same_settings() {
+  diff <(sed -e 's/rows [0-9]*; columns [0-9]*;//' "$1") <(sed -e 's/rows [0-9]*; columns [0-9]*;//' "$2") > "$WORK/stty_diff"
+}
+
 # expect_terminal_restored <what> <exit code>: the program ended with that code and left the
 # terminal as it found it: the same settings, the main screen, the cursor visible.
 expect_terminal_restored() {
   wait_for_exit "$1"
   [[ "$EXIT_CODE" == "$2" ]] || fail "$1: exit code $EXIT_CODE, not $2"
-  diff "$WORK/stty_before" "$WORK/stty_after" > "$WORK/stty_diff" || fail "$1: terminal settings changed: $(cat "$WORK/stty_diff")"
+  same_settings "$WORK/stty_before" "$WORK/stty_after" || fail "$1: terminal settings changed: $(cat "$WORK/stty_diff")"
   local state
   state=$(tmx display-message -p -t t 'alternate=#{alternate_on} cursor=#{cursor_flag}')
   [[ "$state" == "alternate=0 cursor=1" ]] || fail "$1: terminal left with $state"
