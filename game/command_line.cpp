@@ -102,7 +102,12 @@ std::string help_text(std::string_view program) {
            "Keys of the window:\n"
            "  Pause               freeze the game until the next key\n"
            "  Ctrl+Break          end the game\n"
-           "  Alt+Enter           switch between the window and full screen\n";
+           "  Alt+Enter           switch between the window and full screen\n"
+           "\n"
+           "Keys in a terminal:\n"
+           "  Ctrl+S              Pause: freeze the game until the next key\n"
+           "  Ctrl+C              Break: end the game\n"
+           "  Ctrl+Z              suspend to the shell (fg to go on)\n";
 }
 
 FrontEnd choose_front_end(FrontEnd asked, bool has_x_display, bool stdin_is_tty, bool stdout_is_tty) {
