@@ -24,6 +24,7 @@
 #include "terminal/terminal_text.h"
 #include "terminal/terminfo_colours.h"
 #include "terminal/wake_pipe.h"
+#include "terminal/window_answers.h"
 
 namespace terminal {
 
@@ -224,6 +225,7 @@ TerminalFrontEnd::TerminalFrontEnd() {
     install_session_handlers();
     install_terminal_frames();
     install_terminal_message_box();
+    install_window_answers();
 }
 
 void TerminalFrontEnd::run(int, char**) {

@@ -44,6 +44,12 @@ check DC "21248 -21248" "0 83"
 check C-a "100306 97 -97 -100306" "1"
 check M-x "100308 120 -120 -100308" "0 45"
 check C-Up "100306 18432 -18432 -100306" "0 141"
+# Ctrl+S is Pause: the program holds, and the key that ends the pause is swallowed.
+: > "$WORK/probe"
+keys C-s a
+sleep 0.5
+grep -q "inkey" "$WORK/probe" && fail "the key that ended the pause was delivered: $(cat "$WORK/probe")"
+check b "98 -98" "98"
 keys C-c
 expect_terminal_restored "Ctrl+C" 0
 echo "every key gave the window's codes"

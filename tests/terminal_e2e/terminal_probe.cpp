@@ -80,9 +80,16 @@ void keys() {
     }
 }
 
-// _TITLE, then keys as in keys().
-void title() {
+// The window statements: _TITLE, then those that wait for a window or change it, each reported
+// once it returns; then keys as in keys().
+void window_statements() {
     LINE(70, display::title(*rt::StringValue("Probe title").descriptor()));
+    LINE(71, if (report) std::fprintf(report, "screen %d %d\n", display::screen_x(), display::screen_y()));
+    LINE(72, display::screen_move(10, 20, 0, 3));
+    LINE(73, display::fullscreen(1, 0));
+    LINE(74, display::resize(1, 1));
+    LINE(75, display::fps(30));
+    LINE(76, say("window statements done"));
     keys();
 }
 
@@ -120,7 +127,7 @@ rt::MainRoutine routine(std::string_view mode) {
     if (mode == "error9") return error_at_line_123;
     if (mode == "error257") return out_of_memory;
     if (mode == "crash") return crash;
-    if (mode == "title") return title;
+    if (mode == "window_statements") return window_statements;
     if (mode == "keys") return keys;
     return end_at_once;
 }
