@@ -20,7 +20,7 @@ bytes_written() {
   stat -c %s "$WORK/output"
 }
 
-start_pane 80 25 COLORTERM=truecolor "$GAME" --terminal
+start_pane 80 25 PROBE_MODE=game COLORTERM=truecolor "$GAME" --terminal
 wait_for_text "You have not slept in two days" "the introduction"
 PROGRAM_PID=$(program_pid)
 sleep 1

@@ -3,7 +3,8 @@
 # ends it with exit code 0 and the terminal as found.
 source "$(dirname "$0")/lib/tmux.bash"
 
-start_pane 80 25 "$GAME" --terminal
+# PROBE_MODE is for the probe that stands in for the game where no window is built; the game ignores it.
+start_pane 80 25 PROBE_MODE=game "$GAME" --terminal
 wait_for_text "You have not slept in two days" "the introduction"
 state=$(tmx display-message -p -t t 'alternate=#{alternate_on}')
 [[ "$state" == "alternate=1" ]] || fail "the game does not play on the alternate screen: $state"
