@@ -11,13 +11,16 @@
 #include <thread>
 #include <vector>
 
+#include "display/frames/cursor_lines.h"
 #include "display/window_state/window_statements.h"
 #include "fonts/cp437_unicode.h"
 #include "game/marrowgate.h"
+#include "runtime/console/console_statements.h"
 #include "runtime/console/image_table.h"
 #include "runtime/console/page_cells.h"
 #include "runtime/console/print_statement.h"
 #include "runtime/core/errors.h"
+#include "runtime/core/lifecycle.h"
 #include "runtime/input/key_readers.h"
 #include "runtime/program/statement.h"
 #include "runtime/strings/basic_strings.h"
@@ -61,6 +64,19 @@ void end_at_once() {
     LINE(41, say("started"));
 }
 
+// A visible cursor, after a first key: a block at row 5, column 12, then after a key, an underline at row 9, column 30
+// after the next, then END.
+void cursor() {
+    LINE(79, while (rt::inkey()->length == 0) rt::wait_real_ms(10));
+    LINE(80, rt::PRINT(rt::TEXT("cursor")));
+    LINE(81, rt::locate(5, 12, 1, 0, 7, 31));
+    LINE(82, say("block"));
+    LINE(83, while (rt::inkey()->length == 0) rt::wait_real_ms(10));
+    LINE(84, rt::locate(9, 30, 1, 4, 4, 31));
+    LINE(85, say("underline"));
+    LINE(86, while (rt::inkey()->length == 0) rt::wait_real_ms(10));
+}
+
 // What _KEYHIT and INKEY$ return as keys arrive: "hit" and the event, "inkey" and the bytes.
 void keys() {
     LINE(60, say("started"));
@@ -94,8 +110,9 @@ void window_statements() {
 }
 
 // On each SIGUSR1, the runtime's visible page as lines of cells into PROBE_OUT.page: for each
-// cell its character as UTF-8, the RGB of its foreground and background and its blink bit, so
-// that a test can hold the terminal's picture against the page it was made from.
+// cell its character as UTF-8, the RGB of its foreground and background and its blink bit, then
+// the cursor's cell and visibility, so that a test can hold the terminal's picture against the
+// page it was made from.
 void dump_pages_on_request(std::string path) {
     sigset_t wanted;
     sigemptyset(&wanted);
@@ -117,6 +134,9 @@ void dump_pages_on_request(std::string path) {
             std::fprintf(file, "%.*s\t%06x\t%06x\t%d\n", static_cast<int>(text.size()), text.data(), fg & 0xFFFFFF, bg & 0xFFFFFF,
                          attribute >> 7);
         }
+        // Where the page shows its cursor (zero-based), and whether it shows one.
+        const display::CursorCell cursor = display::shown_cursor_cell(page->cursor_col, page->cursor_row, page->wrap_pending, page->height);
+        std::fprintf(file, "cursor\t%d\t%d\t%d\n", cursor.row, cursor.column, page->cursor_visible ? 1 : 0);
         std::fclose(file);
         std::rename(temporary.c_str(), path.c_str());
     }
@@ -129,6 +149,7 @@ rt::MainRoutine routine(std::string_view mode) {
     if (mode == "crash") return crash;
     if (mode == "window_statements") return window_statements;
     if (mode == "keys") return keys;
+    if (mode == "cursor") return cursor;
     return end_at_once;
 }
 

@@ -1,7 +1,8 @@
 """Holds a terminal's picture (tmux capture-pane -e -N) against the page it was made from.
 
-Usage: compare_cells.py <page dump> <capture> [row to skip]: a row that changes every frame (the
-game's clock) may be left out. The page dump has one line per cell, row by row:
+Usage: compare_cells.py <page dump> <capture> <row to skip> <cursor>: a row that changes every
+frame (the game's clock) may be left out (0 for none); cursor is the terminal's cursor as
+"column,row,shown" (zero-based), which must be where the page shows its cursor, or hidden. The page dump has one line per cell, row by row:
 the character as UTF-8, the foreground and background as RRGGBB, the blink bit, tab-separated.
 Exit 0 and a summary when every cell of the page shows its character in its colours (and blinks
 when the page's does); exit 1 naming the first cells that differ."""
@@ -15,14 +16,18 @@ ANSI = ["000000", "aa0000", "00aa00", "aa5500", "0000aa", "aa00aa", "00aaaa", "a
 
 
 def read_page(path):
-    cells = []
+    cells, cursor = [], None
     with open(path, encoding="utf-8") as f:
         for line in f.read().split("\n"):
             if not line:
                 continue
-            char, fg, bg, blink = line.split("\t")
+            fields = line.split("\t")
+            if fields[0] == "cursor":
+                cursor = (int(fields[1]), int(fields[2]), fields[3] == "1")
+                continue
+            char, fg, bg, blink = fields
             cells.append((char, fg.lower(), bg.lower(), blink == "1"))
-    return cells
+    return cells, cursor
 
 
 def sgr(params, state):
@@ -79,7 +84,7 @@ def read_capture(path):
 
 
 def main():
-    page = read_page(sys.argv[1])
+    page, cursor = read_page(sys.argv[1])
     capture = read_capture(sys.argv[2])
     if len(page) != COLUMNS * ROWS:
         print("the page dump has %d cells" % len(page))
@@ -94,10 +99,20 @@ def main():
         shown = row[c] if c < len(row) else (" ", None, None, False)
         if shown != (char, fg, bg, blink):
             differences.append("row %d column %d: page %r, terminal %r" % (r + 1, c + 1, (char, fg, bg, blink), shown))
+    if len(sys.argv) > 4 and cursor is not None:
+        column, row, shown = sys.argv[4].split(",")
+        terminal_cursor = (int(row), int(column), shown == "1")
+        page_row, page_column, visible = cursor
+        expected = (page_row, page_column, True) if visible else None
+        if expected is None and terminal_cursor[2]:
+            differences.append("the terminal shows a cursor the page hides")
+        elif expected is not None and terminal_cursor != expected:
+            differences.append("cursor: page %r, terminal %r" % (expected, terminal_cursor))
     if differences:
         print("%d cells differ; %s" % (len(differences), "; ".join(differences[:3])))
         return 1
-    print("all %d cells equal the page (character, foreground, background)" % (len(page) - (COLUMNS if skipped else 0)))
+    print("all %d cells equal the page (character, foreground, background), cursor %s" %
+          (len(page) - (COLUMNS if skipped else 0), "at row %d column %d" % (cursor[0] + 1, cursor[1] + 1) if cursor and cursor[2] else "hidden"))
     return 0
 
 

@@ -115,8 +115,9 @@ expect_terminal_restored() {
   [[ "$state" == "alternate=0 cursor=1" ]] || fail "$1: terminal left with $state"
 }
 
-# expect_page_shown <what> [row to skip]: the pane's cells (character, foreground and background RGB) equal the
-# runtime's visible page, which the probe dumps on SIGUSR1. Retries while the screen settles.
+# expect_page_shown <what> [row to skip]: the pane's cells (character, foreground and background
+# RGB) and cursor equal the runtime's visible page, which the probe dumps on SIGUSR1. Retries while
+# the screen settles.
 expect_page_shown() {
   local pid deadline=$((SECONDS + 10)) verdict=""
   pid=$(program_pid)
@@ -129,7 +130,8 @@ expect_page_shown() {
       sleep 0.05
     done
     tmx capture-pane -e -N -p -t t > "$WORK/capture"
-    if verdict=$(python3 "$HERE/compare_cells.py" "$WORK/probe.page" "$WORK/capture" "${2:-0}"); then
+    cursor=$(tmx display-message -p -t t '#{cursor_x},#{cursor_y},#{cursor_flag}')
+    if verdict=$(python3 "$HERE/compare_cells.py" "$WORK/probe.page" "$WORK/capture" "${2:-0}" "$cursor"); then
       echo "$1: $verdict"
       return 0
     fi
