@@ -138,7 +138,10 @@ void Loop::read_keyboard() {
 
 void Loop::take_wake_reasons() {
     drain_wake_pipe();
-    if (wake_reasons.resized.exchange(false) | wake_reasons.resumed.exchange(false)) {
+    // Both are taken, whichever was set: either way the picture is gone or misplaced.
+    const bool resized = wake_reasons.resized.exchange(false);
+    const bool resumed = wake_reasons.resumed.exchange(false);
+    if (resized || resumed) {
         size_ = terminal_size();
         writer_.invalidate();
         notice_shown_ = false;
