@@ -36,12 +36,14 @@ printf 'bytes to the terminal at the prompt: %d in %d s = %d bytes a frame at 30
 command "look"
 sleep 1
 report "reply screen waiting for a key"
+# A resize makes the front end draw the whole page again.
+: > "$WORK/output"
+tmx pipe-pane -O -t t "cat >> $WORK/output"
 tmx resize-window -t t -x 81 -y 25
-sleep 0.5
-bytes=$(bytes_written 1)
-tmx resize-window -t t -x 80 -y 25
-sleep 0.5
-bytes=$(bytes_written 1)
+sleep 1
+tmx pipe-pane -t t
+sleep 0.2
+bytes=$(stat -c %s "$WORK/output")
 printf 'a whole redraw of the page (after a resize): %d bytes\n' "$bytes"
 keys C-c
 expect_terminal_restored "Ctrl+C" 0
