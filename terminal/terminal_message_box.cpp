@@ -30,12 +30,16 @@ rt::MessageBoxAnswer TerminalMessageBox::show(const rt::MessageBoxRequest& asked
     answer.reset();
     wake_reasons.dialog.store(true);
     wake_main_thread();
-    // The shutdown does not wait for an answer nobody may give: the box counts as not shown.
+    // A shutdown that begins meanwhile does not wait for somebody to answer: the box is answered
+    // as Escape answers it (No, or OK), as the window's dialog is when it is closed.
     while (!answer.has_value()) {
-        if (rt::flags.exit_requested.load()) break;
+        if (rt::flags.exit_requested.load()) {
+            answer = asked.buttons == rt::MessageBoxButtons::yes_no ? rt::MessageBoxAnswer::no : rt::MessageBoxAnswer::ok;
+            break;
+        }
         dialog_changed.wait_for(lock, std::chrono::milliseconds(100));
     }
-    const rt::MessageBoxAnswer result = answer.value_or(rt::MessageBoxAnswer::failed);
+    const rt::MessageBoxAnswer result = *answer;
     request.reset();
     answer.reset();
     dialog_changed.notify_all();
