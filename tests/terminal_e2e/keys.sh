@@ -17,7 +17,7 @@ check() {
   tmx send-keys -t t "$key"
   local until_s=$((SECONDS + 5))
   while ((SECONDS < until_s)); do
-    got="hit $(grep '^hit' "$WORK/probe" | cut -d' ' -f2 | paste -sd' '); inkey $(grep '^inkey' "$WORK/probe" | cut -d' ' -f2- | paste -sd' ')"
+    got="hit $( (grep '^hit' "$WORK/probe" || true) | cut -d' ' -f2 | paste -sd' '); inkey $( (grep '^inkey' "$WORK/probe" || true) | cut -d' ' -f2- | paste -sd' ')"
     [[ "$got" == "$expected" ]] && { echo "$key: $got"; return 0; }
     sleep 0.1
   done
