@@ -11,7 +11,8 @@ SOCKET="marrowgate_e2e_$$"
 WAIT_S=${WAIT_S:-30}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-tmx() { tmux -L "$SOCKET" -f /dev/null "$@"; }
+# A server of our own, also when the tests themselves run inside tmux.
+tmx() { env -u TMUX tmux -L "$SOCKET" -f /dev/null "$@"; }
 cleanup() {
   tmx kill-server 2>/dev/null || true
   rm -rf "$WORK"
