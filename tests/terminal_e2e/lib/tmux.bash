@@ -15,6 +15,7 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tmx() { env -u TMUX tmux -L "$SOCKET" -f /dev/null "$@"; }
 cleanup() {
   tmx kill-server 2>/dev/null || true
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$SOCKET"
   rm -rf "$WORK"
 }
 trap cleanup EXIT
