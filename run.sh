@@ -4,8 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 ./scripts/build.sh default
-if [[ -z "${DISPLAY:-}" ]]; then
-  echo "No X display (DISPLAY is not set): to play without a screen, run: xvfb-run -s '-screen 0 1024x768x24' ./build/default/game/marrowgate" >&2
+# Without an X display the game plays in this terminal (as with --terminal), when there is one.
+if [[ -z "${DISPLAY:-}" && ! ( -t 0 && -t 1 ) ]]; then
+  echo "No X display (DISPLAY is not set) and no terminal: run it in a terminal, or under xvfb-run -s '-screen 0 1024x768x24' ./build/default/game/marrowgate" >&2
   exit 1
 fi
 exec ./build/default/game/marrowgate "$@"

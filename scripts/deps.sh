@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   librsvg2-bin desktop-file-utils appstream man-db
   libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  libncurses-dev tmux python3
 )
 
 missing=()

@@ -38,4 +38,13 @@ CursorLines cursor_lines(int32_t start, int32_t end, int32_t glyph_height) {
     return lines;
 }
 
+CursorCell shown_cursor_cell(int32_t cursor_col, int32_t cursor_row, uint8_t wrap_pending, int32_t rows) {
+    CursorCell cell{cursor_col - 1, cursor_row - 1};
+    if (wrap_pending == 2 && cell.row < rows - 1) {
+        cell.column = 0;
+        ++cell.row;
+    }
+    return cell;
+}
+
 }  // namespace display

@@ -1,7 +1,6 @@
 #include "display/frames/produce_frame.h"
 
-#include <thread>
-
+#include "display/frames/frame_handshake.h"
 #include "display/frames/frame_slots.h"
 #include "display/frames/text_frame.h"
 #include "runtime/console/image_table.h"
@@ -12,13 +11,6 @@
 namespace display {
 
 namespace {
-
-// A page rebuild waiting for the display is let go, and the processor yielded once so that it can
-// start at once.
-void grant_screen_change() {
-    int32_t asking = 1;
-    if (rt::flags.screen_change_pause.compare_exchange_strong(asking, 2)) std::this_thread::yield();
-}
 
 // Draws the visible page into the building slot. False drops the attempt.
 bool build_frame(DisplayFrame& frame) {
@@ -32,22 +24,13 @@ bool build_frame(DisplayFrame& frame) {
     return draw_text_frame(*page, frame, newest_frame(frame_slots), rt::flags.frame_counter.load(std::memory_order_relaxed));
 }
 
-// The end of every attempt that got past the slot choice: the rebuild waiting is granted, and
-// _DISPLAY's request to stop automatic frames, when it was there before this attempt began, is
-// acknowledged by this attempt's frame.
-void finish_attempt(bool stop_requested) {
-    grant_screen_change();
-    int32_t requested = -1;
-    if (stop_requested) rt::flags.autodisplay.compare_exchange_strong(requested, 0);
-}
-
 }  // namespace
 
 void produce_frame() {
     const bool stop_requested = rt::flags.autodisplay.load() == -1;
     grant_screen_change();
     if (rt::flags.screen_hidden.load()) return;
-    if (rt::flags.screen_change_pause.load() != 0) return finish_attempt(stop_requested);
+    if (rt::flags.screen_change_pause.load() != 0) return finish_frame_attempt(stop_requested);
 
     const int index = take_frame_slot(frame_slots);
     if (index < 0) {
@@ -66,7 +49,7 @@ void produce_frame() {
         frame.state.store(frame_free, std::memory_order_release);
     }
     frame_slots.last_published_frame.store(number);
-    finish_attempt(stop_requested);
+    finish_frame_attempt(stop_requested);
 }
 
 void install_frame_production() { rt::display_hooks.produce_frame = produce_frame; }

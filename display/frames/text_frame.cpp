@@ -84,13 +84,9 @@ bool draw_text_frame(const rt::ScreenImage& page, DisplayFrame& frame, const Dis
     }
 
     const int32_t phase = frame_counter >> 3 & 1;
-    int32_t cursor_col = page.cursor_col - 1;
-    int32_t cursor_row = page.cursor_row - 1;
-    // A deferred break after LOCATE shows the cursor where the next output goes.
-    if (page.wrap_pending == 2 && cursor_row < rows - 1) {
-        cursor_col = 0;
-        ++cursor_row;
-    }
+    const CursorCell cursor = shown_cursor_cell(page.cursor_col, page.cursor_row, page.wrap_pending, rows);
+    const int32_t cursor_col = cursor.column;
+    const int32_t cursor_row = cursor.row;
     const uint8_t cursor_visible = page.cursor_visible;
     const uint8_t cursor_start = page.cursor_start;
     const uint8_t cursor_end = page.cursor_end;

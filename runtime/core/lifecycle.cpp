@@ -1,5 +1,6 @@
 #include "runtime/core/lifecycle.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +10,16 @@
 
 namespace rt {
 
+namespace {
+// Written once by the main thread before the other threads start; read by whichever thread exits.
+std::atomic<void (*)()> exit_hook{nullptr};
+}  // namespace
+
+void set_exit_hook(void (*hook)()) { exit_hook.store(hook); }
+
 void exit_process(int code) {
     std::fflush(nullptr);
+    if (void (*hook)() = exit_hook.load()) hook();
     std::_Exit(code);
 }
 

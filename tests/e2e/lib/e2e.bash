@@ -2,6 +2,7 @@
 # that ./test.sh provides, follows its windows and output, and checks how it ends.
 # Each script is called with the path of the marrowgate executable and the build directory.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/cpu_report.bash"
 
 GAME=$1
 BUILD_DIR=$2
@@ -91,21 +92,6 @@ expect_clean_exit() {
   wait_for_exit
   [[ "$EXIT_CODE" == 0 ]] || fail "$1: exit code $EXIT_CODE, expected 0"
   [[ ! -s "$ERR" ]] || fail "$1: the program wrote to stderr"
-}
-
-# cpu_ticks: processor time the program has used so far (user + system), in clock ticks.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$PROGRAM_PID/stat"; }
-
-# report_cpu <what> <seconds>: the program's processor time over the next seconds, as a share of one core.
-report_cpu() {
-  local before used ticks_per_s percent_x100
-  before=$(cpu_ticks)
-  sleep "$2"
-  used=$(($(cpu_ticks) - before))
-  ticks_per_s=$(getconf CLK_TCK)
-  percent_x100=$((used * 10000 / (ticks_per_s * $2)))
-  printf '%s: %d ticks of processor time in %d s = %d.%02d%% of one core\n' "$1" "$used" "$2" \
-    $((percent_x100 / 100)) $((percent_x100 % 100))
 }
 
 # focus_window <id>: gives the window the keyboard, as a click on it would.

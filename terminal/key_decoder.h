@@ -1,0 +1,57 @@
+#pragma once
+// The bytes a terminal sends for its keys, turned into runtime key codes: plain characters and
+// control characters, Alt as an Escape prefix, the escape sequences of xterm, VTE-based
+// terminals, the Linux console and tmux (cursor, editing and function keys, with or without a
+// modifier parameter, Shift+Tab), xterm's modified keys and the keyboard protocol that reports
+// every press and release with its modifiers (CSI code;modifiers:event u). No terminal I/O here.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/input/key_modifiers.h"
+
+namespace terminal {
+
+enum class KeyAction {
+    tap,          // a key pressed with its modifiers held: the terminal reports no release
+    press,        // a press (or auto-repeat) from the keyboard protocol: modifiers come as keys
+    release,      // a release from the keyboard protocol
+    suspend,      // Ctrl+Z: stop the process as the shell's job control does
+    protocol_on,  // the terminal answered the keyboard protocol's query: it speaks it
+    attributes,   // the terminal answered the device-attributes query (every terminal does)
+};
+
+struct DecodedKey {
+    KeyAction action = KeyAction::tap;
+    int32_t code = 0;  // the runtime key code (for tap, press and release)
+    rt::KeyModifiers modifiers;  // held around a tap
+    bool operator==(const DecodedKey& other) const {
+        return action == other.action && code == other.code && modifiers.shift == other.modifiers.shift &&
+               modifiers.ctrl == other.modifiers.ctrl && modifiers.alt == other.modifiers.alt;
+    }
+};
+
+// Ctrl+S, the terminal's old "stop output" key, is the Pause key here, since terminals have none.
+inline constexpr uint8_t pause_byte = 0x13;
+
+class KeyDecoder {
+public:
+    // Decodes what it can of the bytes read so far; a sequence cut off at the end is kept for the
+    // next call.
+    void feed(std::string_view bytes, std::vector<DecodedKey>& out);
+    // True while bytes are held that a following byte may complete: the caller waits a short time
+    // for more, then calls timeout().
+    bool waiting() const { return !pending_.empty(); }
+    // No more bytes came: a lone Escape is the Escape key (Alt+Escape after two); anything else
+    // held is a cut-off sequence and gives nothing.
+    void timeout(std::vector<DecodedKey>& out);
+    // Once the keyboard protocol is switched on, sequences are presses and releases of their own.
+    void set_protocol(bool on) { protocol_ = on; }
+
+private:
+    std::string pending_;
+    bool protocol_ = false;
+};
+
+}  // namespace terminal

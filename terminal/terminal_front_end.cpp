@@ -1,0 +1,254 @@
+#include "terminal/terminal_front_end.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "display/window_state/window_state.h"
+#include "runtime/core/shared_flags.h"
+#include "runtime/input/key_press.h"
+#include "terminal/colour_sgr.h"
+#include "terminal/key_decoder.h"
+#include "terminal/key_events.h"
+#include "terminal/page_writer.h"
+#include "terminal/terminal_frames.h"
+#include "terminal/terminal_message_box.h"
+#include "terminal/terminal_session.h"
+#include "terminal/terminal_text.h"
+#include "terminal/terminfo_colours.h"
+#include "terminal/wake_pipe.h"
+#include "terminal/window_answers.h"
+
+namespace terminal {
+
+namespace {
+
+// How long a lone Escape waits for the rest of a sequence before it is the Escape key.
+constexpr int escape_wait_ms = 40;
+
+struct TerminalSize {
+    int32_t columns = 0;
+    int32_t rows = 0;
+};
+
+TerminalSize terminal_size() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {80, 25};
+    return {size.ws_col, size.ws_row};
+}
+
+ColourDepth terminal_colour_depth() {
+    const char* colorterm = std::getenv("COLORTERM");
+    return colour_depth(colorterm ? colorterm : "", terminfo_colours());
+}
+
+// The main thread's state of the terminal.
+class Loop {
+public:
+    Loop() : writer_(terminal_colour_depth()) {}
+    void run();
+
+private:
+    void read_keyboard();
+    void deliver(const DecodedKey& key);
+    void take_wake_reasons();
+    void draw();
+    void output(const std::string& bytes);
+
+    KeyDecoder decoder_;
+    PageWriter writer_;
+    PageSnapshot page_;
+    bool have_page_ = false;
+    bool page_dirty_ = false;
+    TerminalSize size_ = terminal_size();
+    bool notice_shown_ = false;
+    bool protocol_answered_ = false;
+    bool keyboard_open_ = true;
+    std::optional<DialogRequest> dialog_;
+    DialogState dialog_state_;
+    bool dialog_dirty_ = false;
+};
+
+void Loop::output(const std::string& bytes) {
+    if (bytes.empty()) return;
+    std::lock_guard<std::mutex> lock(output_mutex);
+    write_terminal(bytes);
+}
+
+void Loop::deliver(const DecodedKey& key) {
+    switch (key.action) {
+    case KeyAction::protocol_on:
+        protocol_answered_ = true;
+        return;
+    case KeyAction::attributes:
+        if (protocol_answered_) {
+            {
+                std::lock_guard<std::mutex> lock(output_mutex);
+                push_keyboard_protocol();
+            }
+            decoder_.set_protocol(true);
+        }
+        return;
+    case KeyAction::suspend:
+        suspend_process();
+        return;
+    default:
+        break;
+    }
+    if (dialog_) {
+        if (key.action == KeyAction::release) return;
+        if (const std::optional<rt::MessageBoxAnswer> answer = dialog_key(dialog_state_, key.code, key.modifiers)) {
+            dialog_.reset();
+            answer_dialog(*answer);
+            writer_.invalidate();
+            page_dirty_ = true;
+            output("\x1b[0m\x1b[2J");
+        } else {
+            dialog_dirty_ = true;
+        }
+        return;
+    }
+    for (const KeyEvent& event : key_events(key)) {
+        if (event.press) rt::key_press(event.code);
+        else rt::key_release(event.code);
+    }
+}
+
+void Loop::read_keyboard() {
+    char bytes[512];
+    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (n <= 0) {
+        // The terminal is gone: as when the window is closed.
+        keyboard_open_ = false;
+        rt::flags.close_request.fetch_or(1);
+        return;
+    }
+    std::vector<DecodedKey> keys;
+    decoder_.feed(std::string_view(bytes, static_cast<size_t>(n)), keys);
+    for (const DecodedKey& key : keys) deliver(key);
+}
+
+void Loop::take_wake_reasons() {
+    drain_wake_pipe();
+    // Both are taken, whichever was set: either way the picture is gone or misplaced.
+    const bool resized = wake_reasons.resized.exchange(false);
+    const bool resumed = wake_reasons.resumed.exchange(false);
+    if (resized || resumed) {
+        size_ = terminal_size();
+        writer_.invalidate();
+        notice_shown_ = false;
+        page_dirty_ = true;
+        dialog_dirty_ = dialog_.has_value();
+        output("\x1b[0m\x1b[2J");
+    }
+    if (wake_reasons.dialog.exchange(false) && !dialog_) {
+        dialog_ = waiting_dialog();
+        if (dialog_) {
+            dialog_state_ = DialogState{dialog_->buttons, 0};
+            dialog_dirty_ = true;
+        }
+    }
+    if (wake_reasons.frame.exchange(false) && take_new_page(page_)) {
+        have_page_ = true;
+        page_dirty_ = true;
+    }
+    if (display::window_requests.title_changed.exchange(0)) {
+        std::string title;
+        {
+            std::lock_guard<std::mutex> lock(display::window_requests.mutex);
+            title = display::window_requests.title;
+        }
+        output(title_sequence(title));
+    }
+}
+
+void Loop::draw() {
+    const int32_t needed_columns = have_page_ ? page_.columns : 80;
+    const int32_t needed_rows = have_page_ ? page_.rows : 25;
+    if (size_.columns < needed_columns || size_.rows < needed_rows) {
+        if (!notice_shown_) {
+            output("\x1b[0m\x1b[?25l\x1b[2J\x1b[H" + size_notice(needed_columns, needed_rows, size_.columns, size_.rows));
+            notice_shown_ = true;
+            writer_.invalidate();
+        }
+        return;
+    }
+    if (notice_shown_) {
+        output("\x1b[0m\x1b[2J");
+        notice_shown_ = false;
+        page_dirty_ = true;
+    }
+    std::string bytes;
+    if (page_dirty_ && have_page_) writer_.write(page_view(page_), bytes);
+    page_dirty_ = false;
+    if (dialog_ && dialog_dirty_) {
+        bytes += "\x1b[?25l" + draw_text_box(dialog_->title, dialog_->text, dialog_state_, page_.columns, page_.rows);
+        // The page writer no longer knows where the cursor is, nor which colours are set.
+        writer_.invalidate();
+        dialog_dirty_ = false;
+    }
+    output(bytes);
+}
+
+void Loop::run() {
+    for (;;) {
+        pollfd fds[2] = {{keyboard_open_ ? STDIN_FILENO : -1, POLLIN, 0}, {wake_fd(), POLLIN, 0}};
+        const int ready = poll(fds, 2, decoder_.waiting() ? escape_wait_ms : -1);
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (ready == 0 && decoder_.waiting()) {
+            std::vector<DecodedKey> keys;
+            decoder_.timeout(keys);
+            for (const DecodedKey& key : keys) deliver(key);
+        }
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) read_keyboard();
+        if (fds[1].revents & POLLIN) take_wake_reasons();
+        // While the dialog is up the page is drawn only when it is answered: the box stays whole.
+        if (!dialog_) draw();
+        else if (dialog_dirty_) draw();
+    }
+}
+
+}  // namespace
+
+TerminalFrontEnd::TerminalFrontEnd() {
+    if (!open_wake_pipe()) return;
+    if (!open_session()) return;
+    usable_ = true;
+    install_session_handlers();
+    install_terminal_frames();
+    install_terminal_message_box();
+    install_window_answers();
+}
+
+void TerminalFrontEnd::run(int, char**) {
+    if (!usable_) return;
+    Loop loop;
+    loop.run();
+}
+
+}  // namespace terminal
+
+namespace terminal {
+
+void run_in_terminal(int argc, char** argv, rt::MainRoutine main_routine, const std::function<void()>& before_runtime) {
+    static TerminalFrontEnd front_end;
+    if (!front_end.usable()) {
+        std::fputs("marrowgate: the terminal front end needs a terminal on standard input and output\n", stderr);
+        std::exit(1);
+    }
+    if (before_runtime) before_runtime();
+    rt::runtime_main(argc, argv, main_routine, &front_end);
+}
+
+}  // namespace terminal

@@ -1,0 +1,177 @@
+#include "terminal/terminal_session.h"
+
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "runtime/core/lifecycle.h"
+#include "runtime/core/shared_flags.h"
+#include "terminal/wake_pipe.h"
+
+namespace terminal {
+
+namespace {
+
+termios saved_settings;
+// Written by the main thread at start (and by the protocol push); read by signal handlers.
+volatile sig_atomic_t session_open = 0;
+volatile sig_atomic_t protocol_pushed = 0;
+
+// Title saved on the terminal's stack, alternate screen, autowrap off, cursor hidden, screen clear.
+constexpr char enter_sequence[] = "\x1b[22;0t\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+// Flags 1 (disambiguate), 2 (press, repeat, release), 4 (the shifted key), 8 (every key,
+// modifiers included, as a sequence).
+constexpr char protocol_push[] = "\x1b[>15u";
+constexpr char protocol_pop[] = "\x1b[<u";
+// Attributes reset, the terminal's own cursor shape, cursor shown, autowrap on, main screen back,
+// title restored.
+constexpr char reset_sequence[] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l\x1b[23;0t";
+// The keyboard protocol's query and the device attributes, which every terminal answers: a
+// protocol reply before the attributes means the terminal speaks it.
+constexpr char queries[] = "\x1b[?u\x1b[c";
+
+void write_raw(const char* bytes, size_t length) {
+    while (length > 0) {
+        const ssize_t n = write(STDOUT_FILENO, bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        length -= static_cast<size_t>(n);
+    }
+}
+
+template <size_t N>
+void write_text(const char (&text)[N]) {
+    write_raw(text, N - 1);
+}
+
+void make_raw() {
+    termios raw = saved_settings;
+    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+    raw.c_cflag |= CS8;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
+}
+
+void on_close_signal(int) {
+    const int saved = errno;
+    rt::flags.close_request.fetch_or(1);
+    wake_main_thread();
+    errno = saved;
+}
+
+void on_resize(int) {
+    const int saved = errno;
+    wake_reasons.resized.store(true);
+    wake_main_thread();
+    errno = saved;
+}
+
+void on_continue(int) {
+    const int saved = errno;
+    reenter_session();
+    wake_reasons.resumed.store(true);
+    wake_main_thread();
+    errno = saved;
+}
+
+void on_stop(int) {
+    const int saved = errno;
+    restore_session();
+    // Stop for real with the default action; execution goes on here after SIGCONT.
+    signal(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);
+    struct sigaction again {};
+    again.sa_handler = on_stop;
+    sigemptyset(&again.sa_mask);
+    again.sa_flags = SA_RESTART;
+    sigaction(SIGTSTP, &again, nullptr);
+    reenter_session();
+    wake_reasons.resumed.store(true);
+    wake_main_thread();
+    errno = saved;
+}
+
+// A crash: the terminal first, then the signal's default action (a core, where enabled).
+void on_crash(int signal_number) {
+    restore_session();
+    signal(signal_number, SIG_DFL);
+    raise(signal_number);
+}
+
+void handle(int signal_number, void (*handler)(int), int extra_flags = 0) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | extra_flags;
+    sigaction(signal_number, &action, nullptr);
+}
+
+// The orderly ends of the process: no frame is being written while the terminal is reset.
+void exit_hook() {
+    output_mutex.lock();
+    restore_session();
+}
+
+}  // namespace
+
+bool open_session() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+    if (tcgetattr(STDIN_FILENO, &saved_settings) != 0) return false;
+    make_raw();
+    session_open = 1;
+    write_text(enter_sequence);
+    write_text(queries);
+    return true;
+}
+
+void write_terminal(std::string_view bytes) { write_raw(bytes.data(), bytes.size()); }
+
+void push_keyboard_protocol() {
+    if (protocol_pushed) return;
+    protocol_pushed = 1;
+    write_text(protocol_push);
+}
+
+void restore_session() {
+    if (!session_open) return;
+    session_open = 0;
+    if (protocol_pushed) write_text(protocol_pop);
+    write_text(reset_sequence);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_settings);
+}
+
+void reenter_session() {
+    if (session_open) return;
+    make_raw();
+    session_open = 1;
+    write_text(enter_sequence);
+    if (protocol_pushed) write_text(protocol_push);
+}
+
+void install_session_handlers() {
+    handle(SIGTERM, on_close_signal);
+    handle(SIGHUP, on_close_signal);
+    handle(SIGINT, on_close_signal);
+    handle(SIGWINCH, on_resize);
+    handle(SIGCONT, on_continue);
+    handle(SIGTSTP, on_stop);
+    signal(SIGPIPE, SIG_IGN);
+    for (int crash : {SIGSEGV, SIGBUS, SIGILL, SIGABRT}) handle(crash, on_crash, SA_RESETHAND | SA_NODEFER);
+    rt::set_exit_hook(exit_hook);
+}
+
+void suspend_process() { raise(SIGTSTP); }
+
+}  // namespace terminal

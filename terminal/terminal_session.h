@@ -1,0 +1,35 @@
+#pragma once
+// The terminal as the game uses it, and as it is given back: raw input, the alternate screen,
+// autowrap off, the cursor hidden until the page shows one, the title saved, the keyboard protocol
+// pushed when the terminal speaks it. Every way out of the process puts back the settings found
+// at start: the exit hook for the orderly ends, signal handlers for the rest (termination, hang-up,
+// crashes, job control). What runs in a signal handler is async-signal-safe: write and tcsetattr.
+#include <mutex>
+#include <string_view>
+
+namespace terminal {
+
+// Held while anything is written to the terminal, so that the exit's reset sequence never lands in
+// the middle of a frame's escape sequence.
+inline std::mutex output_mutex;
+
+// Saves the settings of standard input, makes it raw and switches to the game's screen. False
+// when standard input is not a terminal.
+bool open_session();
+// Writes all of the bytes to standard output (the caller holds output_mutex).
+void write_terminal(std::string_view bytes);
+// The terminal answered the keyboard protocol query: push its flags (and pop them at the end).
+void push_keyboard_protocol();
+// Puts everything back: the reset sequence and the saved settings. Async-signal-safe; repeated
+// calls are harmless.
+void restore_session();
+// Takes the terminal again after a suspend: raw mode and the game's screen, to be redrawn.
+void reenter_session();
+// The handlers of SIGTERM, SIGHUP and SIGINT (a close request, as the window's close button),
+// SIGTSTP and SIGCONT (suspend and resume), SIGWINCH (resize), and the crash signals (reset, then
+// the default action). Also the exit hook of the runtime.
+void install_session_handlers();
+// Ctrl+Z: the process stops as the shell's job control stops it, with the terminal given back.
+void suspend_process();
+
+}  // namespace terminal

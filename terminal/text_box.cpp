@@ -1,0 +1,112 @@
+#include "terminal/text_box.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "fonts/cp437_unicode.h"
+#include "runtime/input/key_codes.h"
+
+namespace terminal {
+
+namespace {
+
+constexpr std::string_view box_colours = "\x1b[0;30;47m";      // black on light grey
+constexpr std::string_view focus_colours = "\x1b[0;97;44m";    // white on blue
+constexpr size_t widest_text = 64;
+
+std::vector<std::string> text_lines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        do {
+            lines.emplace_back(line.substr(0, widest_text));
+            line.remove_prefix(std::min(line.size(), widest_text));
+        } while (!line.empty());
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string repeat(uint8_t code, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) out += rt::cp437_utf8(code);
+    return out;
+}
+
+std::string move(int32_t row, int32_t column) { return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H"; }
+
+std::vector<std::string> button_labels(rt::MessageBoxButtons buttons) {
+    if (buttons == rt::MessageBoxButtons::yes_no) return {"[ Yes ]", "[ No ]"};
+    return {"[ OK ]"};
+}
+
+}  // namespace
+
+std::string draw_text_box(std::string_view title, std::string_view text, const DialogState& state, int32_t columns, int32_t rows) {
+    const std::vector<std::string> lines = text_lines(text);
+    const std::vector<std::string> buttons = button_labels(state.buttons);
+    size_t buttons_width = 0;
+    for (const std::string& b : buttons) buttons_width += b.size() + 2;
+    size_t inner = std::max(title.size() + 4, buttons_width);
+    for (const std::string& line : lines) inner = std::max(inner, line.size());
+    inner += 2;  // a space on either side
+    const int32_t width = static_cast<int32_t>(inner) + 2;
+    const int32_t height = static_cast<int32_t>(lines.size()) + 4;
+    const int32_t left = std::max(0, (columns - width) / 2);
+    const int32_t top = std::max(0, (rows - height) / 2);
+
+    std::string out(box_colours);
+    const std::string shown_title = " " + std::string(title.substr(0, inner - 4)) + " ";
+    out += move(top, left) + std::string(rt::cp437_utf8(201)) + repeat(205, 1) + shown_title +
+           repeat(205, inner - 1 - shown_title.size()) + std::string(rt::cp437_utf8(187));
+    int32_t row = top + 1;
+    for (const std::string& line : lines) {
+        out += move(row++, left) + std::string(rt::cp437_utf8(186)) + " " + line + std::string(inner - 1 - line.size(), ' ') +
+               std::string(rt::cp437_utf8(186));
+    }
+    out += move(row++, left) + std::string(rt::cp437_utf8(186)) + std::string(inner, ' ') + std::string(rt::cp437_utf8(186));
+    out += move(row, left) + std::string(rt::cp437_utf8(186)) + std::string(inner, ' ') + std::string(rt::cp437_utf8(186));
+    int32_t column = left + 1 + static_cast<int32_t>((inner - buttons_width) / 2) + 1;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        out += move(row, column) + std::string(static_cast<int>(i) == state.focused ? focus_colours : box_colours) + buttons[i] +
+               std::string(box_colours);
+        column += static_cast<int32_t>(buttons[i].size()) + 2;
+    }
+    ++row;
+    out += move(row, left) + std::string(rt::cp437_utf8(200)) + repeat(205, inner) + std::string(rt::cp437_utf8(188));
+    return out;
+}
+
+std::optional<rt::MessageBoxAnswer> dialog_key(DialogState& state, int32_t code, rt::KeyModifiers modifiers) {
+    const bool question = state.buttons == rt::MessageBoxButtons::yes_no;
+    const int count = question ? 2 : 1;
+    const rt::MessageBoxAnswer focused_answer =
+        !question ? rt::MessageBoxAnswer::ok : (state.focused == 0 ? rt::MessageBoxAnswer::yes : rt::MessageBoxAnswer::no);
+    switch (code) {
+    case 'y': case 'Y':
+        if (question) return rt::MessageBoxAnswer::yes;
+        return std::nullopt;
+    case 'n': case 'N':
+        if (question) return rt::MessageBoxAnswer::no;
+        return std::nullopt;
+    case 13: case ' ':
+        return focused_answer;
+    case 27:
+        return question ? rt::MessageBoxAnswer::no : rt::MessageBoxAnswer::ok;
+    case 9:
+        state.focused = (state.focused + (modifiers.shift ? count - 1 : 1)) % count;
+        return std::nullopt;
+    case rt::key::right:
+        state.focused = (state.focused + 1) % count;
+        return std::nullopt;
+    case rt::key::left:
+        state.focused = (state.focused + count - 1) % count;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace terminal

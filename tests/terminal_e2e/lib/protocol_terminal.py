@@ -1,0 +1,98 @@
+"""A terminal that speaks the keyboard protocol, played by this script over a pseudo-terminal.
+
+Usage: protocol_terminal.py <probe> <report file>. Starts the probe (keys mode) on the pty,
+answers its queries as such a terminal does (the protocol's flags, then the device attributes),
+waits for the protocol to be pushed, then sends presses and releases in the protocol's form and
+checks what _KEYHIT and INKEY$ report; ends with Ctrl+C and checks that the protocol is popped
+and the exit code is 0. Prints one line per check; exit 1 at the first failure."""
+import os
+import pty
+import select
+import sys
+import time
+
+probe, report = sys.argv[1], sys.argv[2]
+env = dict(os.environ, PROBE_MODE="keys", PROBE_OUT=report, TERM="xterm-256color")
+env.pop("DISPLAY", None)
+pid, fd = pty.fork()
+if pid == 0:
+    os.execve(probe, [probe], env)
+
+output = b""
+
+
+def read_for(seconds, until=None):
+    global output
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if until is not None and until in output:
+            return True
+        ready, _, _ = select.select([fd], [], [], 0.05)
+        if ready:
+            try:
+                output += os.read(fd, 65536)
+            except OSError:
+                return until is None
+    return until is None or until in output
+
+
+def fail(text):
+    print("FAIL: " + text)
+    try:
+        os.kill(pid, 9)
+    except ProcessLookupError:
+        pass
+    sys.exit(1)
+
+
+def report_lines():
+    with open(report) as f:
+        return [line.strip() for line in f if line.strip() and line.strip() != "started"]
+
+
+if not read_for(10, b"\x1b[?u\x1b[c"):
+    fail("no keyboard protocol query and device attributes query: %r" % output[:200])
+os.write(fd, b"\x1b[?0u\x1b[?62;22c")
+if not read_for(10, b"\x1b[>15u"):
+    fail("the keyboard protocol was not pushed")
+print("queries answered; the keyboard protocol was pushed")
+
+checks = [
+    # bytes sent, what _KEYHIT reports (in order) and what INKEY$ reports
+    (b"\x1b[97u", ["hit 97"], ["inkey 97"]),
+    (b"\x1b[97;1:3u", ["hit -97"], []),
+    (b"\x1b[57441;2u", ["hit 100304"], []),
+    (b"\x1b[97:65;2u", ["hit 65"], ["inkey 65"]),
+    (b"\x1b[97:65;2:3u", ["hit -65"], []),
+    (b"\x1b[57441;1:3u", ["hit -100304"], []),
+    (b"\x1b[A", ["hit 18432"], ["inkey 0 72"]),
+    (b"\x1b[1;1:3A", ["hit -18432"], []),
+    (b"\x1b[57443;3u", ["hit 100308"], []),
+    (b"\x1b[120;3u", ["hit 120"], ["inkey 0 45"]),
+    (b"\x1b[120;3:3u", ["hit -120"], []),
+    (b"\x1b[57443;1:3u", ["hit -100308"], []),
+]
+for sent, hits, inkeys in checks:
+    open(report, "w").close()
+    os.write(fd, sent)
+    deadline = time.time() + 5
+    got = []
+    while time.time() < deadline:
+        read_for(0.1)
+        got = report_lines()
+        if [l for l in got if l.startswith("hit")] == hits and [l for l in got if l.startswith("inkey")] == inkeys:
+            break
+    else:
+        fail("%r gave %r, not %r" % (sent, got, hits + inkeys))
+    print("%r: %s" % (sent, ", ".join(got)))
+
+os.write(fd, b"\x1b[57442;5u\x1b[99;5u")
+read_for(10, b"\x1b[?1049l")
+_, status = os.waitpid(pid, 0)
+read_for(0.5)
+if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
+    fail("Ctrl+C did not end the program with exit code 0: status %d" % status)
+tail = output[output.rfind(b"\x1b[>15u"):]
+if b"\x1b[<u" not in tail:
+    fail("the keyboard protocol was not popped at the end")
+print("Ctrl+C in the protocol's form ended the program with exit code 0 and popped the protocol")

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SIGTERM and SIGHUP end the program as closing the window does: exit code 0, the terminal as
+# found.
+source "$(dirname "$0")/lib/tmux.bash"
+
+for signal in TERM HUP INT; do
+  rm -f "$WORK/exit_code"
+  tmx kill-server 2>/dev/null || true
+  start_pane 80 25 PROBE_MODE=keys PROBE_OUT="$WORK/probe" "$PROBE"
+  deadline=$((SECONDS + WAIT_S))
+  until grep -q started "$WORK/probe" 2>/dev/null; do ((SECONDS < deadline)) || fail "the probe did not start"; sleep 0.1; done
+  rm -f "$WORK/probe"
+  kill -s "$signal" "$(program_pid)"
+  expect_terminal_restored "SIG$signal" 0
+  echo "SIG$signal: exit code 0, the terminal restored"
+done
