@@ -95,6 +95,19 @@ TEST(Clock, CountsOnAcrossMidnight) {
         << "the case is lost 30 minutes after it began, past midnight";
 }
 
+// With no time left the frame that finds it shows the ending: a clock of zero is never shown.
+TEST(Clock, NoTimeLeftEndsTheCaseInThatFrame) {
+    Script script;
+    script.any_key().any_key().any_key();
+    script.add(Moment::frame, "", nullptr);
+    script.add(Moment::frame, "", [] { clock_to_deadline(0); });
+    script.end_key("time out").no_frame_before();
+    ScriptedGame game(std::move(script));
+    ASSERT_TRUE(game.play());
+    EXPECT_EQ(game.stopped_because(), "");
+    EXPECT_EQ(game.screen("time out").row(1), "It's too late, you weren't able to solve Marrowgate murder.");
+}
+
 TEST(Clock, TheIntroductionIsNotCounted) {
     Script script;
     script.add(Moment::key_wait, "", [] {
