@@ -20,6 +20,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,6 +101,7 @@ struct Step {
     std::function<void()> action;
     bool until_done = false;  // stays first and acts at every such moment until the game has gone on
     bool no_frame_before = false;  // a frame of the timed entry before this moment is a fault
+    int repeats = 1;  // acts at this many moments of its kind in a row
     bool acted = false;
 };
 
@@ -127,6 +129,13 @@ public:
     Script& end_key(std::string label = "") {
         add(Moment::end_wait, std::move(label), [] { tap(' '); });
         steps.back().until_done = true;
+        return *this;
+    }
+    // At each of the next count frames: record, then act with the frame's index from 0.
+    Script& every_frame(int count, std::string label, std::function<void(int)> action) {
+        auto index = std::make_shared<int>(0);
+        add(Moment::frame, std::move(label), [index, action = std::move(action)] { action((*index)++); });
+        steps.back().repeats = count;
         return *this;
     }
     // The game must come to the last step's moment without drawing another frame first.
@@ -174,8 +183,9 @@ class ScriptedGame {
 public:
     explicit ScriptedGame(Script script) : script_(std::move(script)) {}
 
-    // Plays until the game parks; false when it did not within the time limit.
-    bool play() {
+    // Plays until the game parks; false when it did not within the time limit. A game takes well
+    // under a second; one that has not parked within the limit stopped answering.
+    bool play(std::chrono::seconds limit = std::chrono::seconds(60)) {
         rt::set_time_source(&time_);
         test_support::reset_core_state();
         rt::runtime_init(0, nullptr);
@@ -193,8 +203,7 @@ public:
             rt::park_program_thread();
         }).detach();
         while (!started) std::this_thread::yield();
-        // A game takes well under a second; one that has not parked in 10 s stopped answering.
-        const bool parked = wait_parked(std::chrono::seconds(10));
+        const bool parked = wait_parked(limit);
         if (!parked) {
             // A game that does not end by itself is stopped at its next statement check.
             rt::flags.exit_requested = 1;
@@ -330,6 +339,13 @@ private:
             if (!step.label.empty() && !screens_.count(step.label)) screens_[step.label] = Screen::take();
             step.action();
             step.acted = true;
+            empty_poll_before_ = false;
+            return;
+        }
+        if (step.repeats > 1) {
+            --step.repeats;
+            if (!step.label.empty()) screens_[step.label] = Screen::take();
+            if (step.action) step.action();
             empty_poll_before_ = false;
             return;
         }
