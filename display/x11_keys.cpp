@@ -50,8 +50,9 @@ int glut_special_for_keysym(unsigned long keysym) {
     case XK_Shift_R: return 113;
     case XK_Control_L: return 114;
     case XK_Control_R: return 115;
-    case XK_Alt_L: return 116;
-    case XK_Alt_R: return 117;
+    // With Shift held, X's standard keymap names the Alt keys Meta.
+    case XK_Alt_L: case XK_Meta_L: return 116;
+    case XK_Alt_R: case XK_Meta_R: return 117;
     default: return 0;
     }
 }
@@ -68,6 +69,8 @@ std::optional<int32_t> runtime_key_code(unsigned long keysym, std::string_view t
     if (!text.empty()) {
         return rt::character_key_code(static_cast<uint8_t>(text.front()), modifiers, control_character_key(keysym));
     }
+    // Shift+Tab: X names it ISO_Left_Tab and gives it no text, but it is the Tab key.
+    if (keysym == XK_ISO_Left_Tab) return rt::character_key_code('\t', modifiers, true);
     const int32_t code = rt::special_key_code(glut_special_for_keysym(keysym));
     if (code == 0) return std::nullopt;
     return code;

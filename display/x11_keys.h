@@ -14,9 +14,10 @@ int glut_special_for_keysym(unsigned long keysym);
 // The runtime key code of a key event: keysym and text as XLookupString gives them for the event,
 // state its modifier mask. Pause is 100019, and Break (100318) when Ctrl is held or the keymap
 // reports Break itself; Scroll Lock with Ctrl is the Scroll Lock key (which Ctrl makes Break); a
-// key with text is a character key, the printable ones with Ctrl by their keysym; others go by the
-// special-key table. Nothing for keys the runtime does not take (the lock keys come from polling
-// their state).
+// key with text is a character key, the printable ones with Ctrl by their keysym, and Shift+Tab
+// (ISO_Left_Tab, which X gives no text) is Tab; others go by the special-key table, where the Alt
+// keys are also known by the Meta names X gives them while Shift is held. Nothing for keys the
+// runtime does not take (the lock keys come from polling their state).
 std::optional<int32_t> runtime_key_code(unsigned long keysym, std::string_view text, unsigned int state);
 
 }  // namespace display

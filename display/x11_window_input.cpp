@@ -7,10 +7,9 @@
 #include <thread>
 
 #include "display/x11_connection.h"
-#include "display/x11_keys.h"
+#include "display/x11_key_events.h"
 #include "runtime/core/shared_flags.h"
 #include "runtime/input/key_press.h"
-#include "runtime/input/window_keys.h"
 
 namespace display {
 
@@ -27,19 +26,8 @@ void read_window_events(std::unique_ptr<X11Connection> connection) {
             KeySym keysym = NoSymbol;
             char text[8];
             const int length = XLookupString(&key, text, sizeof text, &keysym, nullptr);
-            const auto code = runtime_key_code(keysym, std::string_view(text, length > 0 ? 1 : 0), key.state);
-            if (event.type == KeyPress) {
-                if (!code) continue;
-                if (const auto replaced = physical_keys.press(key.keycode, *code)) rt::key_release(*replaced);
-                rt::key_press(*code);
-            } else {
-                // The modifiers may have changed since the press: the release is the press's.
-                if (const auto pressed = physical_keys.release(key.keycode)) {
-                    rt::key_release(*pressed);
-                } else if (code) {
-                    rt::key_release(*code);
-                }
-            }
+            take_key_event(physical_keys, event.type == KeyPress, key.keycode, keysym,
+                           std::string_view(text, length > 0 ? 1 : 0), key.state);
         } else if (event.type == FocusOut && event.xfocus.detail != NotifyInferior) {
             for (const int32_t code : physical_keys.release_all()) rt::key_release(code);
         } else if (event.type == DestroyNotify) {

@@ -18,10 +18,12 @@ StringValue timed_command_entry() {
     float key = 0;
     StringVariable typed;
     double remaining = 0;
+    double time_of_day = 0;
     float clock_minutes = 0;
     float clock_seconds = 0;
     StringVariable result;
     const double& deadline = main_state->deadline;
+    const double clock_start = deadline - main_state->time_allowed;
     LINE(585, prompt_col = POS(0));
     LINE(586, prompt_row = CSRLIN());
     LINE(587, PCOPY(0, 1));
@@ -40,7 +42,11 @@ StringValue timed_command_entry() {
         } else if (CONDITION(600, (key >= 65 && key <= 90) || (key >= 97 && key <= 122) || key == 32)) {
             LINE(601, typed = UCASE$(typed + CHR$(CLNG(key))));
         }  // 602 END IF
-        LINE(603, remaining = deadline - TIMER(.001));
+        // TIMER starts again at 0 at midnight. A time of day below the clock's start (by more than
+        // the rounding of deadline - time allowed) has passed midnight and counts on from 86400, so
+        // that the countdown runs on across midnight instead of jumping back by a day.
+        LINE(603, time_of_day = TIMER(.001); if (time_of_day < clock_start - 1) time_of_day += 86400;
+                  remaining = deadline - time_of_day);
         LINE(604, clock_minutes = IDIV(remaining, 60));
         LINE(605, clock_seconds = remaining - clock_minutes * 60);
         LINE(606, LOCATE(2, 32));

@@ -7,10 +7,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   freeglut3-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick
   librsvg2-bin desktop-file-utils appstream man-db
   libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   libncurses-dev tmux python3
+  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick
 )
 
 missing=()

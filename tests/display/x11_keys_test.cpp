@@ -29,7 +29,8 @@ TEST(RuntimeKeyCode, CharactersSpecialKeysPauseAndBreak) {
         {XK_KP_Enter, "\r", ControlMask, 13},
         {XK_i, "\t", ControlMask, 105},
         {XK_Tab, "\t", ControlMask, 9},
-        {XK_ISO_Left_Tab, "\t", ControlMask | ShiftMask, 9},
+        {XK_ISO_Left_Tab, "", ShiftMask, 9},            // Shift+Tab: X gives it no text
+        {XK_ISO_Left_Tab, "", ControlMask | ShiftMask, 9},
         {XK_h, "\b", ControlMask, 104},
         {XK_BackSpace, "\b", ControlMask, 8},
         {XK_Escape, "\x1b", 0, 27},
@@ -56,6 +57,8 @@ TEST(RuntimeKeyCode, CharactersSpecialKeysPauseAndBreak) {
         {XK_Control_R, "", ShiftMask, 100305},
         {XK_Alt_L, "", 0, 100308},
         {XK_Alt_R, "", 0, 100307},
+        {XK_Meta_L, "", ShiftMask, 100308},             // the Alt keys as X names them with Shift
+        {XK_Meta_R, "", ShiftMask, 100307},
         {XK_Pause, "", 0, 100019},
         {XK_Pause, "", ControlMask, 100318},            // Ctrl+Pause is Break
         {XK_Break, "", ControlMask, 100318},
@@ -79,7 +82,7 @@ TEST(GlutSpecialForKeysym, TheToolkitsSpecialKeyNumbers) {
         {XK_Right, 102},   {XK_KP_Down, 103},  {XK_Prior, 104},    {XK_KP_Next, 105},  {XK_Home, 106},
         {XK_KP_End, 107},  {XK_KP_Insert, 108}, {XK_Num_Lock, 109}, {XK_KP_Begin, 110}, {XK_KP_Delete, 111},
         {XK_Shift_L, 112}, {XK_Shift_R, 113},  {XK_Control_L, 114}, {XK_Control_R, 115}, {XK_Alt_L, 116},
-        {XK_Alt_R, 117},   {XK_F13, 0},        {XK_Pause, 0},      {XK_a, 0},          {XK_Caps_Lock, 0},
+        {XK_Alt_R, 117},   {XK_Meta_L, 116},   {XK_Meta_R, 117},   {XK_F13, 0},        {XK_Pause, 0},      {XK_a, 0},          {XK_Caps_Lock, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(display::glut_special_for_keysym(c.keysym), c.expected) << std::hex << c.keysym;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Real key presses as _KEYHIT and INKEY$ return them: characters with Shift and Ctrl, function and
-# editing keys, Ctrl+8, Caps Lock; Pause holds the program until the next key, which is swallowed;
+# editing keys, Ctrl+8, Shift+Tab, Alt pressed after Shift, Caps Lock; Pause holds the program until the next key, which is swallowed;
 # Alt+Enter types nothing; Ctrl+Break ends the program with exit code 0.
 source "$(dirname "$0")/lib/e2e.bash"
 
@@ -51,6 +51,11 @@ xdotool keydown ctrl key Delete keyup ctrl
 expect_keys "Ctrl+Delete" "100306 21248 -21248 -100306" "0,147"
 xdotool keydown ctrl key 8 keyup ctrl
 expect_keys "Ctrl+8" "100306 56 -56 -100306" ""
+xdotool keydown shift key Tab keyup shift
+expect_keys "Shift+Tab" "100304 9 -9 -100304" "0,15"
+# With Shift down X names the Alt key Meta; released after Shift, Alt again.
+xdotool keydown shift keydown alt key 1 keyup shift keyup alt
+expect_keys "Shift+Alt+1" "100304 100308 33 -33 -100304 -100308" "0,120"
 
 # The lock state is polled: its key is held while the lock is on.
 xdotool key Caps_Lock

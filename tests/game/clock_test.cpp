@@ -56,6 +56,58 @@ TEST(Clock, ShowsMinutesAndSecondsOfTheTimeLeft) {
     EXPECT_EQ(game.screen("time out").row(1), "It's too late, you weren't able to solve Marrowgate murder.");
 }
 
+// The process clock reading at a time of day (milliseconds since midnight) of the scripted day.
+uint32_t clock_at(int64_t time_of_day_ms) {
+    return static_cast<uint32_t>(time_of_day_ms - day_start_ms);
+}
+
+// A case begun at 23:50 runs on across midnight: the 30 minutes end at 00:20.
+TEST(Clock, CountsOnAcrossMidnight) {
+    constexpr int64_t hour_ms = 3'600'000, minute_ms = 60'000;
+    Script script;
+    script.any_key().any_key();
+    script.add(Moment::key_wait, "", [] {
+        dynamic_cast<ScriptedTime&>(rt::time_source()).now_ms = clock_at(23 * hour_ms + 50 * minute_ms);
+        tap(' ');
+    });
+    script.add(Moment::frame, "", nullptr);
+    const struct {
+        const char* label;
+        int64_t time_of_day_ms;
+        const char* shown;
+    } moments[] = {
+        {"23:59:59", 23 * hour_ms + 59 * minute_ms + 59'000, "  20: 1.000"},
+        {"midnight", 0, "  20: 0.000"},
+        {"00:00:01", 1'000, "  19:59.000"},
+        {"00:19:59.999", 20 * minute_ms - 1, "   0: 0.001"},
+    };
+    for (const auto& m : moments) {
+        const int64_t at = m.time_of_day_ms;
+        script.add(Moment::frame, "", [at] { dynamic_cast<ScriptedTime&>(rt::time_source()).now_ms = clock_at(at); });
+        script.add(Moment::frame, m.label, nullptr);
+    }
+    script.end_key("time out");
+    ScriptedGame game(std::move(script));
+    ASSERT_TRUE(game.play());
+    EXPECT_EQ(game.stopped_because(), "");
+    for (const auto& m : moments) EXPECT_EQ(game.screen(m.label).row(2), std::string(31, ' ') + m.shown) << m.label;
+    EXPECT_EQ(game.screen("time out").row(1), "It's too late, you weren't able to solve Marrowgate murder.")
+        << "the case is lost 30 minutes after it began, past midnight";
+}
+
+// With no time left the frame that finds it shows the ending: a clock of zero is never shown.
+TEST(Clock, NoTimeLeftEndsTheCaseInThatFrame) {
+    Script script;
+    script.any_key().any_key().any_key();
+    script.add(Moment::frame, "", nullptr);
+    script.add(Moment::frame, "", [] { clock_to_deadline(0); });
+    script.end_key("time out").no_frame_before();
+    ScriptedGame game(std::move(script));
+    ASSERT_TRUE(game.play());
+    EXPECT_EQ(game.stopped_because(), "");
+    EXPECT_EQ(game.screen("time out").row(1), "It's too late, you weren't able to solve Marrowgate murder.");
+}
+
 TEST(Clock, TheIntroductionIsNotCounted) {
     Script script;
     script.add(Moment::key_wait, "", [] {

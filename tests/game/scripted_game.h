@@ -20,6 +20,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,6 +100,8 @@ struct Step {
     std::string label;  // when not empty, the screen is recorded under it before the action
     std::function<void()> action;
     bool until_done = false;  // stays first and acts at every such moment until the game has gone on
+    bool no_frame_before = false;  // a frame of the timed entry before this moment is a fault
+    int repeats = 1;  // acts at this many moments of its kind in a row
     bool acted = false;
 };
 
@@ -126,6 +129,18 @@ public:
     Script& end_key(std::string label = "") {
         add(Moment::end_wait, std::move(label), [] { tap(' '); });
         steps.back().until_done = true;
+        return *this;
+    }
+    // At each of the next count frames: record, then act with the frame's index from 0.
+    Script& every_frame(int count, std::string label, std::function<void(int)> action) {
+        auto index = std::make_shared<int>(0);
+        add(Moment::frame, std::move(label), [index, action = std::move(action)] { action((*index)++); });
+        steps.back().repeats = count;
+        return *this;
+    }
+    // The game must come to the last step's moment without drawing another frame first.
+    Script& no_frame_before() {
+        steps.back().no_frame_before = true;
         return *this;
     }
     Script& add(Moment moment, std::string label, std::function<void()> action) {
@@ -168,8 +183,9 @@ class ScriptedGame {
 public:
     explicit ScriptedGame(Script script) : script_(std::move(script)) {}
 
-    // Plays until the game parks; false when it did not within the time limit.
-    bool play() {
+    // Plays until the game parks; false when it did not within the time limit. A game takes well
+    // under a second; one that has not parked within the limit stopped answering.
+    bool play(std::chrono::seconds limit = std::chrono::seconds(60)) {
         rt::set_time_source(&time_);
         test_support::reset_core_state();
         rt::runtime_init(0, nullptr);
@@ -187,7 +203,7 @@ public:
             rt::park_program_thread();
         }).detach();
         while (!started) std::this_thread::yield();
-        const bool parked = wait_parked(std::chrono::seconds(120));
+        const bool parked = wait_parked(limit);
         if (!parked) {
             // A game that does not end by itself is stopped at its next statement check.
             rt::flags.exit_requested = 1;
@@ -301,8 +317,19 @@ private:
         }
         Step& step = script_.steps.front();
         if (step.moment == Moment::frame && moment == Moment::entry) moment = Moment::frame;
-        // Frames of an entry whose line is still being typed.
-        if (moment == Moment::frame && step.moment != Moment::frame) return;
+        // Frames of an entry whose line is still being typed; a line of the script is typed in
+        // fewer frames than the budget, so a game that runs on is missing a key it was given.
+        if (moment == Moment::frame && step.moment != Moment::frame) {
+            const std::string awaited = name(step.moment) + (step.label.empty() ? "" : " (" + step.label + ")");
+            if (step.no_frame_before) {
+                stop("the game drew a frame where the script expected the " + awaited);
+            } else if (++frames_waited_ > frame_budget) {
+                stop("the game drew " + std::to_string(frame_budget) + " frames without reaching the " + awaited +
+                     ": a key it was given was lost");
+            }
+            return;
+        }
+        frames_waited_ = 0;
         if (step.moment != moment) {
             stop("the game reached a " + name(moment) + " where the script expected a " + name(step.moment) +
                  (step.label.empty() ? "" : " (" + step.label + ")"));
@@ -312,6 +339,13 @@ private:
             if (!step.label.empty() && !screens_.count(step.label)) screens_[step.label] = Screen::take();
             step.action();
             step.acted = true;
+            empty_poll_before_ = false;
+            return;
+        }
+        if (step.repeats > 1) {
+            --step.repeats;
+            if (!step.label.empty()) screens_[step.label] = Screen::take();
+            if (step.action) step.action();
             empty_poll_before_ = false;
             return;
         }
@@ -331,6 +365,9 @@ private:
     double last_frame_boundary_ms_ = -1;
     bool seen_frame_ = false;
     bool polled_since_frame_ = false;
+    // Frames the game drew while the script waited for another moment.
+    static constexpr int frame_budget = 300;
+    int frames_waited_ = 0;
     std::string stopped_because_;
 };
 

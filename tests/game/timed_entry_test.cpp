@@ -43,6 +43,24 @@ TEST(TimedEntry, KeepsCapitalsAndSpacesAndTakesBackspaceOneCodeAFrame) {
     EXPECT_EQ(game.screen("reply").row(1), "NORTH, SOUTH, OR WEST") << "the line returned was LOOK";
 }
 
+// Both ends of both letter ranges: small letters, to the last one, are typed as capitals.
+TEST(TimedEntry, TakesEveryLetterToTheEndsOfTheRange) {
+    Script script = introduction();
+    script.add(Moment::entry, "", [] {
+        for (char c : std::string("aAzZ")) tap(static_cast<unsigned char>(c));
+    });
+    frames(script, 12);  // four presses and their releases, one a frame
+    script.add(Moment::frame, "typed", [] { tap(backspace); });
+    frames(script, 2);
+    script.add(Moment::frame, "one taken back", [] { tap(13); });
+    script.command("Q").end_key();
+    ScriptedGame game(std::move(script));
+    ASSERT_TRUE(game.play());
+    EXPECT_EQ(game.stopped_because(), "");
+    EXPECT_EQ(game.screen("typed").row(22), "> AAZZ");
+    EXPECT_EQ(game.screen("one taken back").row(22), "> AAZ");
+}
+
 TEST(TimedEntry, APressBetweenFramesShowsInTheFrameAfterItIsRead) {
     Script script = introduction();
     script.add(Moment::entry, "", [] { tap('A'); });

@@ -66,7 +66,8 @@ TEST_F(DisplayStatements, LaterDisplaysMakeExactlyOneFrameOnTheProgramThread) {
     EXPECT_EQ(display::frame_slots.last_published_frame, 1) << "the display thread makes none";
     print(" second");
     rt::display_statement();
-    EXPECT_EQ(display::frame_slots.last_published_frame, 2);
+    ASSERT_EQ(display::frame_slots.last_published_frame, 2);
+    ASSERT_NE(newest_slot(), nullptr);
     EXPECT_EQ(pixels_of(*newest_slot()), reference_picture(page(), rt::flags.frame_counter));
 }
 

@@ -37,6 +37,7 @@ TEST_F(TextFrames, TheFirstFrameOfTheBlankScreenIsBlack640x400) {
     ASSERT_EQ(first.size(), 640u * 400u);
     EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](uint32_t p) { return p == black; }));
     const display::DisplayFrame* shown = newest_slot();
+    ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->width, 640);
     EXPECT_EQ(shown->height, 400);
     EXPECT_EQ(shown->number, 1);
@@ -70,10 +71,10 @@ TEST_F(TextFrames, ABlinkingCharacterVanishesWhileBit3OfTheFrameCountIsSet) {
     print("X");
     ASSERT_EQ(console_test::cell(page(), 1, 1), 0x8E00 | 'X');
     const std::vector<uint32_t> on = frame(0);
-    EXPECT_EQ(on, reference(0));
+    ASSERT_EQ(on, reference(0));
     EXPECT_EQ(std::count(on.begin(), on.end(), yellow), std::count_if(rt::font_8x16_glyphs + 'X' * 128, rt::font_8x16_glyphs + 'X' * 128 + 128, [](uint8_t b) { return b != 0; }));
     const std::vector<uint32_t> off = frame(blink_off);
-    EXPECT_EQ(off, reference(blink_off));
+    ASSERT_EQ(off, reference(blink_off));
     EXPECT_TRUE(std::all_of(off.begin(), off.end(), [](uint32_t p) { return p == black; }));
     EXPECT_EQ(frame(16), on) << "the next half of the cycle shows it again";
 }
@@ -109,6 +110,7 @@ TEST_F(TextFrames, TheCursorCoversTheRowsItsShapeSelects) {
             }
         }
         const std::vector<uint32_t> hidden = frame(16);
+        ASSERT_EQ(hidden.size(), 640u * 400u) << c.start << "-" << c.end << ": no frame of the off phase";
         EXPECT_TRUE(std::all_of(hidden.begin(), hidden.end(), [](uint32_t p) { return p == black; })) << "the off phase has no cursor";
     }
 }
@@ -118,7 +120,7 @@ TEST_F(TextFrames, AMovedCursorLeavesItsOldCellInTheSameFrame) {
     ASSERT_EQ(frame(blink_off), reference(blink_off));
     at(10, 40);
     const std::vector<uint32_t> moved = frame(blink_off);
-    EXPECT_EQ(moved, reference(blink_off));
+    ASSERT_EQ(moved, reference(blink_off));
     EXPECT_EQ(moved[(16 + 14) * 640 + 8], black);
     EXPECT_EQ(moved[(9 * 16 + 14) * 640 + 39 * 8], light_grey);
     rt::locate(0, 0, 0, 0, 0, 4);
@@ -133,7 +135,7 @@ TEST_F(TextFrames, ADeferredBreakAfterLocateShowsTheCursorOnTheNextRow) {
     rt::locate(0, 0, 0, 0, 0, 0);
     ASSERT_EQ(page().wrap_pending, 2);
     const std::vector<uint32_t> shown = frame(blink_off);
-    EXPECT_EQ(shown, reference(blink_off));
+    ASSERT_EQ(shown, reference(blink_off));
     EXPECT_EQ(shown[(5 * 16 + 14) * 640 + 0], light_grey) << "row 6, column 1";
 
     at(25, 1);
@@ -141,7 +143,7 @@ TEST_F(TextFrames, ADeferredBreakAfterLocateShowsTheCursorOnTheNextRow) {
     rt::locate(0, 0, 0, 0, 0, 0);
     ASSERT_EQ(page().wrap_pending, 2);
     const std::vector<uint32_t> last_row = frame(blink_off + 16);
-    EXPECT_EQ(last_row, reference(blink_off));
+    ASSERT_EQ(last_row, reference(blink_off));
     EXPECT_EQ(last_row[(24 * 16 + 14) * 640 + 79 * 8 + 3], light_grey) << "on the last row it stays on the last column";
 }
 
@@ -175,6 +177,7 @@ TEST_F(TextFrames, DoubleWidthFontsDrawEveryGlyphPixelTwice) {
     rt::width(0, 40, 25, 3);
     print("#");
     const std::vector<uint32_t> shown = frame();
+    ASSERT_EQ(shown.size(), 640u * 400u);
     const uint8_t* glyph = rt::font_8x16_glyphs + '#' * 128;
     for (int32_t y = 0; y < 16; ++y) {
         for (int32_t x = 0; x < 16; ++x) EXPECT_EQ(shown[y * 640 + x], glyph[y * 8 + x / 2] ? light_grey : black);
@@ -185,6 +188,7 @@ TEST_F(TextFrames, Font14IsRows1To14OfThe16RowGlyph) {
     rt::width(0, 80, 43, 3);
     print("g");
     const std::vector<uint32_t> shown = frame();
+    ASSERT_EQ(shown.size(), 640u * 602u);
     const uint8_t* glyph = rt::font_8x16_glyphs + 'g' * 128;
     for (int32_t y = 0; y < 14; ++y) {
         for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(shown[y * 640 + x], glyph[(y + 1) * 8 + x] ? light_grey : black);
@@ -206,7 +210,7 @@ TEST_F(TextFrames, APaletteChangeRedrawsEveryCell) {
 
     page().palette[0] = 0x7F102030;  // any alpha is taken as it is
     const std::vector<uint32_t> recoloured = frame();
-    EXPECT_EQ(recoloured, reference());
+    ASSERT_EQ(recoloured, reference());
     EXPECT_EQ(recoloured[0], 0x7F102030u);
 }
 

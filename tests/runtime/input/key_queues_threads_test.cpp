@@ -25,15 +25,20 @@ TEST(KeyQueuesUnderThreads, NothingIsLostOrReorderedWhileTheQueuesHaveRoom) {
     constexpr int presses = 20'000;
     constexpr int polls = 2'000;
     std::atomic<int> taken{0};
+    std::atomic<int> pressed{0};
     std::atomic<int> producers_done{0};
+    // Set by the reader when the keys stop coming; the typist then stops waiting for room.
+    std::atomic<bool> gave_up{false};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
 
     std::thread typist([&] {
-        for (int n = 0; n < presses; ++n) {
+        for (int n = 0; n < presses && !gave_up.load(); ++n) {
             // Never more unread keys than the KeyBuffer holds.
-            for (int seen = taken.load(); n - seen >= 15; seen = taken.load()) taken.wait(seen);
+            for (int seen = taken.load(); n - seen >= 15 && !gave_up.load(); seen = taken.load()) taken.wait(seen);
             const int32_t code = 'a' + n % 26;
             rt::key_press(code);
             rt::key_release(code);
+            pressed.store(n + 1);
         }
         producers_done.fetch_add(1);
     });
@@ -60,10 +65,19 @@ TEST(KeyQueuesUnderThreads, NothingIsLostOrReorderedWhileTheQueuesHaveRoom) {
         }
         rt::held_keys.contains(caps_lock);  // as _KEYDOWN reads it
         if (finished && !progress) break;
+        if (!progress && std::chrono::steady_clock::now() > deadline) {
+            gave_up.store(true);
+            taken.store(presses);  // wakes the typist, which sees gave_up
+            taken.notify_one();
+            break;
+        }
         if (!progress) std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
     typist.join();
     lock_polling.join();
+    ASSERT_FALSE(gave_up.load()) << "the keys stopped coming: after 30 s the typist had pressed " << pressed.load()
+                                 << " keys but the KeyBuffer gave " << characters.size()
+                                 << " characters: keys were lost";
 
     ASSERT_EQ(characters.size(), size_t{presses});
     for (int n = 0; n < presses; ++n) ASSERT_EQ(characters[n], 'a' + n % 26) << "key " << n;
