@@ -46,7 +46,9 @@ WindowProblem probe_window() {
     } else if (!has_window_visual(display)) {
         problem = WindowProblem::no_visual;
     }
-    XCloseDisplay(display);
+    // A server whose last client leaves resets itself and turns new connections away meanwhile: the
+    // check stays connected while the window's own connection is made, and for the process's life.
+    if (problem != WindowProblem::none) XCloseDisplay(display);
     return problem;
 }
 

@@ -6,7 +6,8 @@
 namespace display {
 
 // Connects to the display named by DISPLAY and asks for the OpenGL extension and a visual of the
-// window's display mode (double-buffered RGBA with a depth buffer); closes the connection again.
+// window's display mode (double-buffered RGBA with a depth buffer). The connection stays open
+// when the window can be had, and is closed when it cannot.
 WindowProblem probe_window();
 
 // Returns when the window can be made; otherwise writes its problem's line to stderr and ends the

@@ -1,8 +1,10 @@
 #include "speech/speechd_voice.h"
 
+#include <libspeechd.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <libspeechd.h>
+#include <string>
 
 namespace speech {
 
@@ -21,8 +23,13 @@ void SpeechdVoice::start() {
     // Single mode: only this thread talks to the server, and no callbacks are wanted.
     connection_ = spd_open2("marrowgate", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
     if (!connection_) {
-        std::fprintf(stderr, "marrowgate: speech is off: cannot reach speech-dispatcher (%s)\n",
-                     error ? error : "no reason given");
+        // The library's reason may run over several lines; the player gets one.
+        std::string reason = error ? error : "no reason given";
+        while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' ')) reason.pop_back();
+        for (char& c : reason) {
+            if (c == '\n') c = ' ';
+        }
+        std::fprintf(stderr, "marrowgate: speech is off: cannot reach speech-dispatcher (%s)\n", reason.c_str());
     }
     std::free(error);
 }
