@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -16,9 +17,13 @@ namespace terminal {
 namespace {
 
 termios saved_settings;
-// Written by the main thread at start (and by the protocol push); read by signal handlers.
-volatile sig_atomic_t session_open = 0;
-volatile sig_atomic_t protocol_pushed = 0;
+// Whether the terminal is the game's now: set by the main thread at start and by the input thread
+// on resume, cleared by whichever thread or signal handler gives the terminal back first. Lock-free
+// atomics, so that threads and signal handlers may all look.
+std::atomic<bool> session_open{false};
+// Set once by the input thread when the terminal answered the keyboard protocol's query.
+std::atomic<bool> protocol_pushed{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the session flags are read in signal handlers");
 
 // Title saved on the terminal's stack, alternate screen, autowrap off, cursor hidden, screen clear.
 constexpr char enter_sequence[] = "\x1b[22;0t\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
@@ -130,7 +135,7 @@ bool open_session() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
     if (tcgetattr(STDIN_FILENO, &saved_settings) != 0) return false;
     make_raw();
-    session_open = 1;
+    session_open.store(true);
     write_text(enter_sequence);
     write_text(queries);
     return true;
@@ -139,25 +144,23 @@ bool open_session() {
 void write_terminal(std::string_view bytes) { write_raw(bytes.data(), bytes.size()); }
 
 void push_keyboard_protocol() {
-    if (protocol_pushed) return;
-    protocol_pushed = 1;
+    if (protocol_pushed.exchange(true)) return;
     write_text(protocol_push);
 }
 
 void restore_session() {
-    if (!session_open) return;
-    session_open = 0;
-    if (protocol_pushed) write_text(protocol_pop);
+    if (!session_open.exchange(false)) return;
+    if (protocol_pushed.load()) write_text(protocol_pop);
     write_text(reset_sequence);
     tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_settings);
 }
 
 void reenter_session() {
-    if (session_open) return;
+    if (session_open.load()) return;
     make_raw();
-    session_open = 1;
+    session_open.store(true);
     write_text(enter_sequence);
-    if (protocol_pushed) write_text(protocol_push);
+    if (protocol_pushed.load()) write_text(protocol_push);
 }
 
 void install_session_handlers() {

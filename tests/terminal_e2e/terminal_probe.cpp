@@ -3,6 +3,7 @@
 // so each routine reports what it reaches into the file named by PROBE_OUT.
 #include <signal.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "runtime/console/print_statement.h"
 #include "runtime/core/errors.h"
 #include "runtime/core/lifecycle.h"
+#include "runtime/core/threads.h"
 #include "runtime/input/key_readers.h"
 #include "runtime/program/statement.h"
 #include "runtime/strings/basic_strings.h"
@@ -112,33 +114,49 @@ void window_statements() {
 // On each SIGUSR1, the runtime's visible page as lines of cells into PROBE_OUT.page: for each
 // cell its character as UTF-8, the RGB of its foreground and background and its blink bit, then
 // the cursor's cell and visibility, so that a test can hold the terminal's picture against the
-// page it was made from.
-void dump_pages_on_request(std::string path) {
+// page it was made from. The page is read where the front end reads it, in the next frame
+// attempt: only there may the cells be read while the program writes them.
+struct PageDump {
+    std::string path;
+    void (*front_end_frames)() = nullptr;
+    std::atomic<bool> requested{false};  // set by the signal's thread, taken by the frame attempt
+};
+PageDump page_dump;
+
+void dump_page() {
+    const rt::ScreenImage* page = rt::visual_page.image.load();
+    if (!page || !page->pixels) return;
+    std::vector<uint8_t> cells(static_cast<size_t>(page->width) * page->height * 2);
+    rt::load_cells(cells.data(), page->pixels, cells.size());
+    const std::string temporary = page_dump.path + ".part";
+    FILE* file = std::fopen(temporary.c_str(), "w");
+    if (!file) return;
+    for (size_t i = 0; i < cells.size(); i += 2) {
+        const uint8_t attribute = cells[i + 1];
+        const uint32_t fg = page->palette[attribute & 15], bg = page->palette[attribute >> 4 & 7];
+        const std::string_view text = rt::cp437_utf8(cells[i]);
+        std::fprintf(file, "%.*s\t%06x\t%06x\t%d\n", static_cast<int>(text.size()), text.data(), fg & 0xFFFFFF, bg & 0xFFFFFF,
+                     attribute >> 7);
+    }
+    // Where the page shows its cursor (zero-based), and whether it shows one.
+    const display::CursorCell cursor = display::shown_cursor_cell(page->cursor_col, page->cursor_row, page->wrap_pending, page->height);
+    std::fprintf(file, "cursor\t%d\t%d\t%d\n", cursor.row, cursor.column, page->cursor_visible ? 1 : 0);
+    std::fclose(file);
+    std::rename(temporary.c_str(), page_dump.path.c_str());
+}
+
+void frames_and_dumps() {
+    page_dump.front_end_frames();
+    if (page_dump.requested.exchange(false)) dump_page();
+}
+
+void request_dumps_on_signal() {
     sigset_t wanted;
     sigemptyset(&wanted);
     sigaddset(&wanted, SIGUSR1);
     for (;;) {
         int signal_number = 0;
-        if (sigwait(&wanted, &signal_number) != 0) continue;
-        const rt::ScreenImage* page = rt::visual_page.image.load();
-        if (!page || !page->pixels) continue;
-        std::vector<uint8_t> cells(static_cast<size_t>(page->width) * page->height * 2);
-        rt::load_cells(cells.data(), page->pixels, cells.size());
-        const std::string temporary = path + ".part";
-        FILE* file = std::fopen(temporary.c_str(), "w");
-        if (!file) continue;
-        for (size_t i = 0; i < cells.size(); i += 2) {
-            const uint8_t attribute = cells[i + 1];
-            const uint32_t fg = page->palette[attribute & 15], bg = page->palette[attribute >> 4 & 7];
-            const std::string_view text = rt::cp437_utf8(cells[i]);
-            std::fprintf(file, "%.*s\t%06x\t%06x\t%d\n", static_cast<int>(text.size()), text.data(), fg & 0xFFFFFF, bg & 0xFFFFFF,
-                         attribute >> 7);
-        }
-        // Where the page shows its cursor (zero-based), and whether it shows one.
-        const display::CursorCell cursor = display::shown_cursor_cell(page->cursor_col, page->cursor_row, page->wrap_pending, page->height);
-        std::fprintf(file, "cursor\t%d\t%d\t%d\n", cursor.row, cursor.column, page->cursor_visible ? 1 : 0);
-        std::fclose(file);
-        std::rename(temporary.c_str(), path.c_str());
+        if (sigwait(&wanted, &signal_number) == 0) page_dump.requested.store(true);
     }
 }
 
@@ -164,8 +182,12 @@ int main(int argc, char** argv) {
         sigemptyset(&dump);
         sigaddset(&dump, SIGUSR1);
         pthread_sigmask(SIG_BLOCK, &dump, nullptr);
-        std::thread(dump_pages_on_request, std::string(out) + ".page").detach();
+        page_dump.path = std::string(out) + ".page";
+        std::thread(request_dumps_on_signal).detach();
     }
     const char* mode = std::getenv("PROBE_MODE");
-    terminal::run_in_terminal(argc, argv, routine(mode ? mode : ""));
+    terminal::run_in_terminal(argc, argv, routine(mode ? mode : ""), [] {
+        page_dump.front_end_frames = rt::display_hooks.produce_frame;
+        rt::display_hooks.produce_frame = frames_and_dumps;
+    });
 }

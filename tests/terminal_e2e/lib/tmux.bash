@@ -38,7 +38,7 @@ start_pane() {
   cat > "$WORK/run.sh" <<EOS
 set -m
 stty -a > "$WORK/stty_before"
-env -u DISPLAY $(cat "$WORK/command")
+env -u DISPLAY ASAN_OPTIONS=log_path=$WORK/sanitizer UBSAN_OPTIONS=log_path=$WORK/sanitizer TSAN_OPTIONS=log_path=$WORK/sanitizer $(cat "$WORK/command")
 status=\$?
 while ((status == 148)); do
   until [[ -f "$WORK/resume" ]]; do sleep 0.1; done
@@ -115,6 +115,11 @@ expect_terminal_restored() {
   local state
   state=$(tmx display-message -p -t t 'alternate=#{alternate_on} cursor=#{cursor_flag}')
   [[ "$state" == "alternate=0 cursor=1" ]] || fail "$1: terminal left with $state"
+  # Sanitizer builds write their reports to files, where they cannot scribble over the page.
+  if compgen -G "$WORK/sanitizer.*" >/dev/null; then
+    cat "$WORK"/sanitizer.* >&2
+    fail "$1: the sanitizer reported the run (above)"
+  fi
 }
 
 # expect_page_shown <what> [row to skip]: the pane's cells (character, foreground and background
