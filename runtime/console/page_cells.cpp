@@ -43,6 +43,9 @@ void for_each_word(uintptr_t begin, uintptr_t end, Partial partial, Whole whole)
     if (word < end) partial(word, 0, end - word);
 }
 
+// After the cells are written: release, so that a display that sees the new count sees the cells.
+void count_cell_store() { cell_stores.store(cell_stores.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
+
 }  // namespace
 
 void store_cell(uint8_t* cell, uint16_t value) {
@@ -51,6 +54,7 @@ void store_cell(uint8_t* cell, uint16_t value) {
     const unsigned shift = static_cast<unsigned>(address - word) * 8;
     const uint64_t old = load_word(word);
     store_word(word, (old & ~(uint64_t{0xFFFF} << shift)) | uint64_t{value} << shift);
+    count_cell_store();
 }
 
 void fill_cells(uint8_t* cells, int64_t count, uint16_t value) {
@@ -68,6 +72,7 @@ void fill_cells(uint8_t* cells, int64_t count, uint16_t value) {
         for (; i + sizeof block <= first; i += sizeof block) std::memcpy(cells + i, block, sizeof block);
         std::memcpy(cells + i, block, first - i);
         for (i = first; i < total; i += std::min(i, total - i)) std::memcpy(cells + i, cells, std::min(i, total - i));
+        count_cell_store();
         return;
     }
     const auto begin = reinterpret_cast<uintptr_t>(cells);
@@ -78,12 +83,14 @@ void fill_cells(uint8_t* cells, int64_t count, uint16_t value) {
             store_word(word, (load_word(word) & ~mask) | (pattern & mask));
         },
         [&](uintptr_t word) { store_word(word, pattern); });
+    count_cell_store();
 }
 
 void store_cells(uint8_t* destination, const uint8_t* source, size_t bytes) {
     if (bytes == 0) return;  // an empty run may come with no source at all
     if (!display_may_read_pages()) {
         std::memmove(destination, source, bytes);
+        count_cell_store();
         return;
     }
     const auto begin = reinterpret_cast<uintptr_t>(destination);
@@ -101,6 +108,7 @@ void store_cells(uint8_t* destination, const uint8_t* source, size_t bytes) {
             std::memcpy(&value, source + (word - begin), word_bytes);
             store_word(word, value);
         });
+    count_cell_store();
 }
 
 void load_cells(uint8_t* destination, const uint8_t* cells, size_t bytes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -68,6 +69,31 @@ TEST_P(PageCells, ScrollingUpMovesOverlappingRows) {
         rt::store_cells(top, top + row_bytes, 3 * row_bytes);
         std::memmove(model.data() + 2, model.data() + 2 + row_bytes, 3 * row_bytes);
         EXPECT_EQ(memory, model) << row_bytes;
+    }
+}
+
+TEST_P(PageCells, EveryStoreIsCountedOnceAndACopyIsNot) {
+    alignas(8) uint8_t memory[64] = {};
+    const uint8_t source[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    uint8_t copy[10];
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        uint64_t counted;
+    };
+    const Case cases[] = {
+        {"one cell", [&] { rt::store_cell(memory + 6, 0x0741); }, 1},
+        {"a fill", [&] { rt::fill_cells(memory + 2, 9, 0x1F20); }, 1},
+        {"a copy in", [&] { rt::store_cells(memory + 4, source, sizeof source); }, 1},
+        {"a scroll", [&] { rt::store_cells(memory, memory + 8, 32); }, 1},
+        {"an empty fill", [&] { rt::fill_cells(memory, 0, 0x0720); }, 0},
+        {"an empty copy", [&] { rt::store_cells(memory, nullptr, 0); }, 0},
+        {"the display's copy", [&] { rt::load_cells(copy, memory + 2, sizeof copy); }, 0},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = rt::cell_stores.load();
+        c.run();
+        EXPECT_EQ(rt::cell_stores.load() - before, c.counted) << c.what;
     }
 }
 
