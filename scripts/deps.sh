@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   librsvg2-bin desktop-file-utils appstream man-db
   libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  valgrind linux-perf  # where a benchmark's time goes: instruction and cache-miss counts, samples
 )
 
 missing=()
