@@ -12,6 +12,7 @@
 #include "display/frames/text_frame.h"
 #include "runtime/console/console_statements.h"
 #include "runtime/console/image_table.h"
+#include "runtime/console/page_cells.h"
 #include "runtime/console/print_statement.h"
 #include "runtime/console/text_page_set.h"
 #include "runtime/core/shared_flags.h"
@@ -59,7 +60,7 @@ void BM_ProduceFrame_OneChangedCell(benchmark::State& state) {
     screen_ready();
     uint8_t* cell = rt::cell_at(rt::active_image(), 10, 10);
     for (auto _ : state) {
-        cell[0] ^= 1;
+        rt::store_cell(cell, static_cast<uint16_t>((cell[0] ^ 1) | cell[1] << 8));
         display::produce_frame();
         present();
     }

@@ -91,18 +91,26 @@ bool draw_text_frame(const rt::ScreenImage& page, DisplayFrame& frame, const Dis
     const uint8_t cursor_start = page.cursor_start;
     const uint8_t cursor_end = page.cursor_end;
 
-    uint8_t* cells = shadow.page_cells.get();
-    uint8_t* drawn = shadow.cell_shadow.get();
-    rt::load_cells(cells, page.pixels, bytes);
     const bool phase_changed = phase != shadow.phase;
     const bool cursor_moved = cursor_col != shadow.cursor_col || cursor_row != shadow.cursor_row;
     // Showing, hiding or reshaping the cursor redraws its cell too, so that a frame never shows a
     // cursor the page no longer has.
     const bool cursor_restyled = cursor_visible != shadow.cursor_visible || cursor_start != shadow.cursor_start ||
                                  cursor_end != shadow.cursor_end;
-    if (incremental && !phase_changed && !cursor_moved && !cursor_restyled && std::memcmp(cells, drawn, bytes) == 0) {
-        return false;
-    }
+    const bool same_look = incremental && !phase_changed && !cursor_moved && !cursor_restyled;
+    // Acquire before the copy: every store counted up to here is in it.
+    const uint64_t stores = rt::cell_stores.load(std::memory_order_acquire);
+    const bool unwritten = stores == shadow.cell_stores && page.pixels == shadow.cells_from;
+    // The drawn cells equal the last copy after every attempt that made one, so a page not written
+    // since needs neither a copy nor a comparison.
+    if (same_look && unwritten) return false;
+
+    uint8_t* cells = shadow.page_cells.get();
+    uint8_t* drawn = shadow.cell_shadow.get();
+    rt::load_cells(cells, page.pixels, bytes);
+    shadow.cell_stores = stores;
+    shadow.cells_from = page.pixels;
+    if (same_look && std::memcmp(cells, drawn, bytes) == 0) return false;
 
     const size_t frame_bytes = static_cast<size_t>(frame.width) * frame.height * 4;
     if (incremental) {

@@ -43,6 +43,39 @@ void for_each_word(uintptr_t begin, uintptr_t end, Partial partial, Whole whole)
     if (word < end) partial(word, 0, end - word);
 }
 
+// After the cells are written: release, so that a display that sees the new count sees the cells.
+void count_cell_store() { cell_stores.store(cell_stores.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
+
+// The hand-over of cell memory for block writes. The program thread sets plain_write_busy and,
+// when no reader is inside load_cells, writes the block with plain copies; otherwise it clears the
+// flag at once and stores word by word. A reader counts itself in readers and waits (blocked,
+// not spinning) while a plain write is under way. Each side sets its own flag before it looks at
+// the other's, all sequentially consistent, so a plain write and a read never overlap.
+std::atomic<uint32_t> plain_write_busy{0};  // written by the program thread; read by readers
+std::atomic<uint32_t> readers{0};           // counted up and down by readers; read by the program thread
+std::atomic<uint32_t> readers_waiting{0};   // the same, for readers blocked on plain_write_busy
+
+enum class BlockWrite { plain, plain_readers_held, word_by_word };
+
+void let_readers_in() {
+    plain_write_busy.store(0);
+    if (readers_waiting.load() != 0) plain_write_busy.notify_all();
+}
+
+BlockWrite begin_block_write() {
+    if (!display_may_read_pages()) return BlockWrite::plain;
+    plain_write_busy.store(1);
+    if (readers.load() == 0) return BlockWrite::plain_readers_held;
+    // A reader may have begun waiting on the flag just set.
+    let_readers_in();
+    return BlockWrite::word_by_word;
+}
+
+void end_block_write(BlockWrite mode) {
+    if (mode == BlockWrite::plain_readers_held) let_readers_in();
+    count_cell_store();
+}
+
 }  // namespace
 
 void store_cell(uint8_t* cell, uint16_t value) {
@@ -51,13 +84,15 @@ void store_cell(uint8_t* cell, uint16_t value) {
     const unsigned shift = static_cast<unsigned>(address - word) * 8;
     const uint64_t old = load_word(word);
     store_word(word, (old & ~(uint64_t{0xFFFF} << shift)) | uint64_t{value} << shift);
+    count_cell_store();
 }
 
 void fill_cells(uint8_t* cells, int64_t count, uint16_t value) {
     if (count <= 0) return;
     // Cells start at even addresses, so four copies of the value line up with every word.
     const uint64_t pattern = value * 0x0001000100010001ull;
-    if (!display_may_read_pages()) {
+    const BlockWrite mode = begin_block_write();
+    if (mode != BlockWrite::word_by_word) {
         // The first 128 cells from a block of 32, the rest as copies of what is already filled, so
         // that a page takes a few block copies.
         uint64_t block[8];
@@ -68,42 +103,51 @@ void fill_cells(uint8_t* cells, int64_t count, uint16_t value) {
         for (; i + sizeof block <= first; i += sizeof block) std::memcpy(cells + i, block, sizeof block);
         std::memcpy(cells + i, block, first - i);
         for (i = first; i < total; i += std::min(i, total - i)) std::memcpy(cells + i, cells, std::min(i, total - i));
-        return;
+    } else {
+        const auto begin = reinterpret_cast<uintptr_t>(cells);
+        for_each_word(
+            begin, begin + static_cast<uintptr_t>(count) * 2,
+            [&](uintptr_t word, uintptr_t first, uintptr_t last) {
+                const uint64_t mask = byte_mask(first, last);
+                store_word(word, (load_word(word) & ~mask) | (pattern & mask));
+            },
+            [&](uintptr_t word) { store_word(word, pattern); });
     }
-    const auto begin = reinterpret_cast<uintptr_t>(cells);
-    for_each_word(
-        begin, begin + static_cast<uintptr_t>(count) * 2,
-        [&](uintptr_t word, uintptr_t first, uintptr_t last) {
-            const uint64_t mask = byte_mask(first, last);
-            store_word(word, (load_word(word) & ~mask) | (pattern & mask));
-        },
-        [&](uintptr_t word) { store_word(word, pattern); });
+    end_block_write(mode);
 }
 
 void store_cells(uint8_t* destination, const uint8_t* source, size_t bytes) {
     if (bytes == 0) return;  // an empty run may come with no source at all
-    if (!display_may_read_pages()) {
+    const BlockWrite mode = begin_block_write();
+    if (mode != BlockWrite::word_by_word) {
         std::memmove(destination, source, bytes);
-        return;
+    } else {
+        const auto begin = reinterpret_cast<uintptr_t>(destination);
+        // Each word is made from source bytes at or above its own address, which the words stored
+        // so far (all below it) have not touched.
+        for_each_word(
+            begin, begin + bytes,
+            [&](uintptr_t word, uintptr_t first, uintptr_t last) {
+                uint64_t value = load_word(word);
+                std::memcpy(reinterpret_cast<uint8_t*>(&value) + first, source + (word + first - begin), last - first);
+                store_word(word, value);
+            },
+            [&](uintptr_t word) {
+                uint64_t value;
+                std::memcpy(&value, source + (word - begin), word_bytes);
+                store_word(word, value);
+            });
     }
-    const auto begin = reinterpret_cast<uintptr_t>(destination);
-    // Each word is made from source bytes at or above its own address, which the words stored so
-    // far (all below it) have not touched.
-    for_each_word(
-        begin, begin + bytes,
-        [&](uintptr_t word, uintptr_t first, uintptr_t last) {
-            uint64_t value = load_word(word);
-            std::memcpy(reinterpret_cast<uint8_t*>(&value) + first, source + (word + first - begin), last - first);
-            store_word(word, value);
-        },
-        [&](uintptr_t word) {
-            uint64_t value;
-            std::memcpy(&value, source + (word - begin), word_bytes);
-            store_word(word, value);
-        });
+    end_block_write(mode);
 }
 
 void load_cells(uint8_t* destination, const uint8_t* cells, size_t bytes) {
+    readers.fetch_add(1);
+    while (plain_write_busy.load() != 0) {
+        readers_waiting.fetch_add(1);
+        plain_write_busy.wait(1);
+        readers_waiting.fetch_sub(1);
+    }
     const auto begin = reinterpret_cast<uintptr_t>(cells);
     for_each_word(
         begin, begin + bytes,
@@ -115,6 +159,8 @@ void load_cells(uint8_t* destination, const uint8_t* cells, size_t bytes) {
             const uint64_t value = load_word(word);
             std::memcpy(destination + (word - begin), &value, word_bytes);
         });
+    // Release: a plain write that sees the count drop comes after these loads.
+    readers.fetch_sub(1, std::memory_order_release);
 }
 
 }  // namespace rt

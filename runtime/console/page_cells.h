@@ -1,15 +1,26 @@
 #pragma once
 // Writing and reading the cells of text pages. The program thread writes cells while the display
-// thread copies the visible page out without a lock, so every write of cell memory and every read
-// by another thread is a relaxed atomic access of the aligned 8-byte word that holds the bytes.
-// All sides use the same word for the same bytes, so a frame may show a half-made line but never
-// a torn word or a race. The program thread, the only writer, reads its pages with plain loads,
-// and writes with plain block copies while no display thread can be reading (automatic display
-// off, or no display thread), which is when the game redraws whole screens at 30 frames a second.
+// thread copies the visible page out without a lock. A copy by another thread is a relaxed atomic
+// load of each aligned 8-byte word that holds the bytes; a single cell, and a block while a copy is
+// under way, is stored the same way, word by word, so a frame may show a half-made line but never
+// a torn word or a race. A block written while no copy is under way shuts the copies out for its
+// duration and is written with plain block copies, as it is while no display thread can be
+// reading (automatic display off, or no display thread), which is when the game redraws whole
+// screens at 30 frames a second. The program thread, the only writer, reads its pages with plain
+// loads.
+// Cells are written through these functions only, and each of them counts its store, so that the
+// display can tell an unwritten page without reading it.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
 namespace rt {
+
+// Bumped by the program thread, the only writer of cells, after every store below (on any page,
+// with or without a display); polled by the display thread, which loads it with acquire before it
+// copies the visible page. While it keeps the value seen at the last copy, every cell is as that
+// copy found it, except for a store whose bump is still to come and will be seen next time.
+inline std::atomic<uint64_t> cell_stores{0};
 
 // Bytes to allocate for cell memory of its own: whole 8-byte words, so that the words holding the
 // first and the last cell lie inside the block.

@@ -1,5 +1,6 @@
 #include "runtime/strings/decimal_digits.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cstring>
@@ -170,6 +171,21 @@ public:
         return end;
     }
 
+    // For a value below 1 with its binary point `point_limbs` limbs up: multiplies by factor and
+    // returns the integer part that carries out, leaving the fraction.
+    uint32_t multiply_fraction(uint32_t factor, int32_t point_limbs) {
+        for (int32_t i = size_; i < point_limbs; ++i) limbs_[i] = 0;
+        uint64_t carry = 0;
+        for (int32_t i = 0; i < point_limbs; ++i) {
+            const uint64_t t = uint64_t{limbs_[i]} * factor + carry;
+            limbs_[i] = static_cast<uint32_t>(t);
+            carry = t >> 32;
+        }
+        size_ = point_limbs;
+        trim();
+        return static_cast<uint32_t>(carry);
+    }
+
 private:
     static constexpr int32_t kLimbs = 520;
 
@@ -241,6 +257,51 @@ DigitRun exact_digits(uint64_t m, int32_t e, IntegerText& scratch) {
     return {first, static_cast<int32_t>(scratch.end() - first)};
 }
 
+// The first significant digits of m x 2^-k for a k too large for 128 bits, made from the top down:
+// the fraction times 10^9 gives the next nine digits as its integer part, which is cheaper than
+// turning all of m x 5^k (up to 751 digits) into decimal by division. The run stops once it has
+// a digit beyond the kept ones; a '1' after it then stands for a nonzero rest, which is all the
+// rounding needs to know. value = run x 10^power.
+DigitRun leading_fraction_digits(uint64_t m, int32_t k, char (&text)[320], int32_t& power) {
+    constexpr int32_t kWanted = kSignificantDigits + 1;
+    char* end = text;
+    uint64_t fraction = m;
+    int32_t scale = 0;  // the value's power of ten taken out before the digits are made
+    if (k < 64 && m >> k) {
+        char integer[20];
+        const char* first = write_backwards(m >> k, integer + sizeof integer);
+        end = std::copy(first, static_cast<const char*>(integer + sizeof integer), end);
+        fraction = m & ((uint64_t{1} << k) - 1);
+    } else {
+        // value x 10^scale stays below 1 for scale <= (k - bits of m) x log10 2; 78913 / 2^18 is
+        // just below log10 2. At most two leading zero digits are left to skip.
+        scale = static_cast<int32_t>((static_cast<int64_t>(k - std::bit_width(m)) * 78913) >> 18);
+    }
+    // value x 10^scale = fraction x 5^scale / 2^(k - scale), with the point moved up to a limb edge.
+    const int32_t point_bits = k - scale;
+    const int32_t point_limbs = (point_bits + 31) / 32;
+    BigNumber n(fraction);
+    n.multiply_pow5(scale);
+    n.shift_left(point_limbs * 32 - point_bits);
+    const char* first = end > text ? text : nullptr;
+    int32_t passes = 0;
+    while (!n.is_zero() && (!first || end - first < kWanted)) {
+        end = write_backwards_padded(n.multiply_fraction(1000000000u, point_limbs), 9, end + 9) + 9;
+        ++passes;
+        if (!first) {
+            first = end - 9;
+            while (first < end && *first == '0') ++first;
+            if (first == end) first = nullptr;
+        }
+    }
+    power = -scale - 9 * passes;
+    if (!n.is_zero()) {
+        *end++ = '1';
+        --power;
+    }
+    return {first, static_cast<int32_t>(end - first)};
+}
+
 void set_zero(DecimalDigits& out) {
     std::memset(out.digits, '0', kSignificantDigits);
     out.count = kSignificantDigits;
@@ -307,6 +368,13 @@ bool decimal_digits_from_double(double value, DecimalDigits& out) {
         return true;
     }
     make_odd(m, e);
+    if (e < 0 && (-e > kMaxPow5In128 || std::bit_width(m) + kPow5.bits[-e] > 128)) {
+        char text[320];
+        int32_t power;
+        const DigitRun run = leading_fraction_digits(m, -e, text, power);
+        fill_exponent_form(run, power, out);
+        return true;
+    }
     IntegerText scratch;
     fill_exponent_form(exact_digits(m, e, scratch), e < 0 ? e : 0, out);
     return true;

@@ -32,7 +32,7 @@ void init_descriptor_pool() {
 RtString* descriptor_from_block() {
     DescriptorPool& pool = descriptor_pool;
     if (!pool.block || pool.handed_out == descriptor_block_size) {
-        auto* block = static_cast<DescriptorBlock*>(std::malloc(sizeof(DescriptorBlock)));
+        auto* block = static_cast<DescriptorBlock*>(std::aligned_alloc(alignof(DescriptorBlock), sizeof(DescriptorBlock)));
         if (!block) storage_exhausted(descriptor_stack_exhausted);
         block->previous = pool.block;
         pool.block = block;

@@ -5,7 +5,9 @@
 
 namespace rt {
 
-struct RtString {
+// Aligned to a cache line, so that the fields an assignment reads and writes (all but the last)
+// are one line away and never two.
+struct alignas(64) RtString {
     uint8_t* data = nullptr;             // first byte; no terminator, any byte value
     int32_t length = 0;
     uint8_t in_low_memory = 0;           // bytes live in the low-memory area inside EmulatedMemory

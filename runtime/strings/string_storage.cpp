@@ -40,7 +40,7 @@ void place_at_end(RtString* dest, const RtString* src) {
     copy_bytes(dest->data, src->data, src->length);
 }
 
-void relocate(RtString* dest, const RtString* src) {
+[[gnu::noinline]] void relocate(RtString* dest, const RtString* src) {
     area_of(dest).list.release(dest->list_index);
     place_at_end(dest, src);
 }
@@ -71,7 +71,7 @@ void copy_growing(RtString* dest, const RtString* src) {
     area.used = new_end;
 }
 
-void assign_fixed(RtString* dest, const RtString* src) {
+[[gnu::noinline]] void assign_fixed(RtString* dest, const RtString* src) {
     const int32_t copied = src->length < dest->length ? src->length : dest->length;
     copy_bytes(dest->data, src->data, copied);
     if (copied < dest->length) std::memset(dest->data + copied, ' ', static_cast<size_t>(dest->length - copied));
@@ -90,6 +90,14 @@ void take_over(RtString* dest, RtString* src) {
     temps.entries[src->temp_index] = released_entry;
     if (src->temp_index == temps.count - 1) --temps.count;
     descriptor_give_back(src);
+}
+
+// What string_free does for a descriptor that owns no bytes (read-only or fixed): a temporary
+// copied from, such as a literal, goes back without the work of releasing bytes.
+void free_descriptor_only(RtString* s) {
+    s->record_link = nullptr;
+    if (s->temp_index != 0) temporary_list_remove(s);
+    descriptor_give_back(s);
 }
 
 }  // namespace
@@ -154,14 +162,14 @@ RtString* string_make_temporary(RtString* s) {
 
 RtString* string_assign(RtString* dest, RtString* src) {
     if (dest == src) return dest;
-    if (dest->is_fixed) {
+    if (dest->is_fixed) [[unlikely]] {
         assign_fixed(dest, src);
     } else if (src->is_temporary && !src->is_fixed && !src->is_read_only &&
                src->in_low_memory == dest->in_low_memory) {
         take_over(dest, src);
-        if (dest->low_memory_slot) store_low_memory_slot(dest);
+        if (dest->low_memory_slot) [[unlikely]] store_low_memory_slot(dest);
         return dest;
-    } else if (dest->is_read_only) {
+    } else if (dest->is_read_only) [[unlikely]] {
         // A descriptor over bytes it does not own gets bytes of its own at the end of the heap.
         dest->is_read_only = 0;
         place_at_end(dest, src);
@@ -173,8 +181,14 @@ RtString* string_assign(RtString* dest, RtString* src) {
         copy_bytes(dest->data, src->data, src->length);
         dest->length = src->length;
     }
-    if (src->is_temporary) string_free(src);
-    if (dest->low_memory_slot) store_low_memory_slot(dest);
+    if (src->is_temporary) {
+        if (src->is_read_only || src->is_fixed) {
+            free_descriptor_only(src);
+        } else {
+            string_free(src);
+        }
+    }
+    if (dest->low_memory_slot) [[unlikely]] store_low_memory_slot(dest);
     return dest;
 }
 

@@ -291,5 +291,17 @@ TEST_F(TextFrames, AnotherVisiblePageIsDrawnFromItsOwnCells) {
     EXPECT_EQ(frame(), reference());
 }
 
+TEST_F(TextFrames, APageWrittenBeforeTheLastFrameIsDrawnWhenItBecomesVisible) {
+    // The same length on both pages leaves both cursors in the same cell.
+    print("page zero");
+    rt::screen(0, 0, 1, 0, 12);
+    print("page one!");
+    ASSERT_FALSE(frame().empty());
+    ASSERT_TRUE(frame().empty()) << "nothing was written since";
+    // No cell is written from here on: only the page shown changes.
+    rt::screen(0, 0, 1, 1, 12);
+    EXPECT_EQ(frame(), reference());
+}
+
 }  // namespace
 }  // namespace frames_test

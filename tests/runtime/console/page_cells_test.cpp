@@ -2,8 +2,12 @@
 // around the 8-byte words, with and without a display thread that may be reading.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "runtime/console/page_cells.h"
@@ -69,6 +73,74 @@ TEST_P(PageCells, ScrollingUpMovesOverlappingRows) {
         std::memmove(model.data() + 2, model.data() + 2 + row_bytes, 3 * row_bytes);
         EXPECT_EQ(memory, model) << row_bytes;
     }
+}
+
+TEST_P(PageCells, EveryStoreIsCountedOnceAndACopyIsNot) {
+    alignas(8) uint8_t memory[64] = {};
+    const uint8_t source[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    uint8_t copy[10];
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        uint64_t counted;
+    };
+    const Case cases[] = {
+        {"one cell", [&] { rt::store_cell(memory + 6, 0x0741); }, 1},
+        {"a fill", [&] { rt::fill_cells(memory + 2, 9, 0x1F20); }, 1},
+        {"a copy in", [&] { rt::store_cells(memory + 4, source, sizeof source); }, 1},
+        {"a scroll", [&] { rt::store_cells(memory, memory + 8, 32); }, 1},
+        {"an empty fill", [&] { rt::fill_cells(memory, 0, 0x0720); }, 0},
+        {"an empty copy", [&] { rt::store_cells(memory, nullptr, 0); }, 0},
+        {"the display's copy", [&] { rt::load_cells(copy, memory + 2, sizeof copy); }, 0},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = rt::cell_stores.load();
+        c.run();
+        EXPECT_EQ(rt::cell_stores.load() - before, c.counted) << c.what;
+    }
+}
+
+// Block writes of whole pages of one value while another thread copies the page: every copied
+// word holds four cells of one write, and the copies end (a reader held out by a plain write is
+// let in again). Under ThreadSanitizer this is also the check that plain writes and copies never
+// overlap.
+TEST(PageCellsShared, CopiesBesideBlockWritesSeeWholeWords) {
+    test_support::reset_core_state();
+    rt::display_thread_running = true;
+    constexpr size_t page_bytes = 4000;
+    alignas(8) static uint8_t page[page_bytes];
+    std::memset(page, 0, sizeof page);
+    std::atomic<bool> done{false};
+    std::atomic<int> torn_words{0};
+    std::atomic<int> copies{0};
+    std::thread reader([&] {
+        std::vector<uint8_t> copy(page_bytes);
+        while (!done.load()) {
+            rt::load_cells(copy.data(), page, page_bytes);
+            for (size_t word = 0; word < page_bytes; word += 8) {
+                if (std::memcmp(&copy[word], &copy[word + 2], 6) != 0) torn_words.fetch_add(1);
+            }
+            copies.fetch_add(1);
+        }
+    });
+    std::vector<uint8_t> source(page_bytes);
+    for (uint16_t round = 1; round <= 2000; ++round) {
+        const auto value = static_cast<uint16_t>(round * 0x0101 + 1);
+        if (round % 2) {
+            for (size_t i = 0; i < page_bytes; i += 2) std::memcpy(&source[i], &value, 2);
+            rt::store_cells(page, source.data(), page_bytes);
+        } else {
+            rt::fill_cells(page, page_bytes / 2, value);
+        }
+    }
+    // At least one copy after the last write, so that the reader is seen to finish its work.
+    const int before = copies.load();
+    for (int i = 0; i < 2000 && copies.load() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    done = true;
+    reader.join();
+    rt::display_thread_running = false;
+    EXPECT_GT(copies.load(), before) << "the reader made no copy within 10 s";
+    EXPECT_EQ(torn_words.load(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayMayRead, PageCells, ::testing::Bool());

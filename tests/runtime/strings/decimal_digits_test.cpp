@@ -121,6 +121,11 @@ TEST(DecimalDigits, DoubleMatchesPrintfOnRandomBitPatternsAndDecimals) {
     for (int i = 0; i < 5000; ++i) values.push_back(static_cast<double>(random() % 100000000) / 1e4);
     // Values near the limits of the 64-bit, 128-bit and big-number paths.
     for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(static_cast<double>(random() >> 11), e - 52));
+    // An integer part beside a fraction whose bits reach the last place of the mantissa.
+    for (int i = 0; i < 5000; ++i) {
+        const auto mantissa = static_cast<double>((random() >> 11) | 1);
+        values.push_back(std::ldexp(mantissa, -static_cast<int>(1 + random() % 52)));
+    }
     for (double v : values) ASSERT_EQ(fast_double(v), reference_double(v)) << print("%a", v);
 }
 
