@@ -12,7 +12,8 @@ WAIT_S=${WAIT_S:-30}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # A server of our own, also when the tests themselves run inside tmux.
-tmx() { env -u TMUX tmux -L "$SOCKET" -f /dev/null "$@"; }
+# UTF-8 whatever the locale of the run: the page is code page 437 written as UTF-8.
+tmx() { env -u TMUX LC_ALL=C.UTF-8 tmux -u -L "$SOCKET" -f /dev/null "$@"; }
 cleanup() {
   tmx kill-server 2>/dev/null || true
   rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$SOCKET"
