@@ -6,7 +6,6 @@
 #include <climits>
 #include <vector>
 
-
 namespace rt {
 
 std::string join_command_line(int argc, const char* const* argv) {
