@@ -1,6 +1,8 @@
 #include "terminal/terminal_session.h"
 
 #include <signal.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -51,6 +53,55 @@ void write_raw(const char* bytes, size_t length) {
 template <size_t N>
 void write_text(const char (&text)[N]) {
     write_raw(text, N - 1);
+}
+
+// Standard error while the game has the terminal: a line written there (speech that cannot be
+// had, a transcript on a full disk) would land on the page and stay until those cells change, so
+// when standard error is this terminal it goes to a file meanwhile and is written out each time
+// the terminal is given back. Both descriptors are set once at start, before any thread.
+struct HeldErrors {
+    int file = -1;      // an unlinked temporary file
+    int terminal = -1;  // standard error as it was found
+    std::atomic<off_t> written_out{0};
+};
+HeldErrors held_errors;
+
+void prepare_held_errors() {
+    struct stat error_stat {}, output_stat {};
+    if (!isatty(STDERR_FILENO) || fstat(STDERR_FILENO, &error_stat) != 0 || fstat(STDOUT_FILENO, &output_stat) != 0 ||
+        error_stat.st_rdev != output_stat.st_rdev) {
+        return;
+    }
+    FILE* file = tmpfile();
+    if (!file) return;
+    const int terminal = dup(STDERR_FILENO);
+    if (terminal < 0) return;
+    held_errors.file = fileno(file);
+    held_errors.terminal = terminal;
+}
+
+void hold_errors() {
+    if (held_errors.file >= 0) dup2(held_errors.file, STDERR_FILENO);
+}
+
+// Async-signal-safe: dup2, pread and write only.
+void write_out_held_errors() {
+    if (held_errors.file < 0) return;
+    dup2(held_errors.terminal, STDERR_FILENO);
+    char buffer[512];
+    off_t at = held_errors.written_out.load();
+    for (;;) {
+        const ssize_t n = pread(held_errors.file, buffer, sizeof buffer, at);
+        if (n <= 0) break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = write(STDERR_FILENO, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) break;
+            done += w;
+        }
+        at += n;
+    }
+    held_errors.written_out.store(at);
 }
 
 void make_raw() {
@@ -135,6 +186,8 @@ bool open_session() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
     if (tcgetattr(STDIN_FILENO, &saved_settings) != 0) return false;
     make_raw();
+    prepare_held_errors();
+    hold_errors();
     session_open.store(true);
     write_text(enter_sequence);
     write_text(queries);
@@ -153,11 +206,13 @@ void restore_session() {
     if (protocol_pushed.load()) write_text(protocol_pop);
     write_text(reset_sequence);
     tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_settings);
+    write_out_held_errors();
 }
 
 void reenter_session() {
     if (session_open.load()) return;
     make_raw();
+    hold_errors();
     session_open.store(true);
     write_text(enter_sequence);
     if (protocol_pushed.load()) write_text(protocol_push);

@@ -3,7 +3,8 @@
 // autowrap off, the cursor hidden until the page shows one, the title saved, the keyboard protocol
 // pushed when the terminal speaks it. Every way out of the process puts back the settings found
 // at start: the exit hook for the orderly ends, signal handlers for the rest (termination, hang-up,
-// crashes, job control). What runs in a signal handler is async-signal-safe: write and tcsetattr.
+// crashes, job control). What runs in a signal handler is async-signal-safe: write, tcsetattr, and
+// dup2 and pread for the lines held back from standard error meanwhile.
 #include <mutex>
 #include <string_view>
 
@@ -13,15 +14,16 @@ namespace terminal {
 // the middle of a frame's escape sequence.
 inline std::mutex output_mutex;
 
-// Saves the settings of standard input, makes it raw and switches to the game's screen. False
+// Saves the settings of standard input, makes it raw and switches to the game's screen; standard
+// error, when it is this terminal, is held back in a file until the terminal is given back. False
 // when standard input is not a terminal.
 bool open_session();
 // Writes all of the bytes to standard output (the caller holds output_mutex).
 void write_terminal(std::string_view bytes);
 // The terminal answered the keyboard protocol query: push its flags (and pop them at the end).
 void push_keyboard_protocol();
-// Puts everything back: the reset sequence and the saved settings. Async-signal-safe; repeated
-// calls are harmless.
+// Puts everything back: the reset sequence, the saved settings, standard error and what was held
+// back from it. Async-signal-safe; repeated calls are harmless.
 void restore_session();
 // Takes the terminal again after a suspend: raw mode and the game's screen, to be redrawn.
 void reenter_session();

@@ -66,6 +66,13 @@ void end_at_once() {
     LINE(41, say("started"));
 }
 
+// A line on standard error while the page is up, then END's message and its wait for a key.
+void error_line() {
+    LINE(45, rt::PRINT(rt::TEXT("the page under the line")));
+    LINE(46, std::fputs("probe: a line on standard error\n", stderr));
+    LINE(47, say("started"));
+}
+
 // A visible cursor, after a first key: a block at row 5, column 12, then after a key, an underline at row 9, column 30
 // after the next, then END.
 void cursor() {
@@ -168,6 +175,7 @@ rt::MainRoutine routine(std::string_view mode) {
     if (mode == "window_statements") return window_statements;
     if (mode == "keys") return keys;
     if (mode == "cursor") return cursor;
+    if (mode == "error_line") return error_line;
     return end_at_once;
 }
 
