@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the game and the tests need, but only when one is missing.
+# Packages named as arguments are installed in the same way, for scripts that need more (packaging).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   libncurses-dev tmux python3
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick
+  "$@"
 )
 
 missing=()

@@ -4,8 +4,8 @@
 # fails on any error (its warnings and notes are shown).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
-./scripts/package_deps.sh
+# The packaging tools only these scripts need, so that CI stays light.
+./scripts/deps.sh dpkg-dev lintian debootstrap
 
 build=build/package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
