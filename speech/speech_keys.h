@@ -3,13 +3,14 @@
 // voice, and the two keys speech keeps for itself while it is on.
 #include <cstdint>
 
+#include "runtime/input/key_codes.h"
 #include "speech/what_to_say.h"
 
 namespace speech {
 
 // F2 reads the whole screen again; F3 says the time left. Nothing in the game uses them.
-inline constexpr int32_t repeat_screen_key = 0x3C00;
-inline constexpr int32_t time_left_key = 0x3D00;
+inline constexpr int32_t repeat_screen_key = rt::key::f1 + 256;
+inline constexpr int32_t time_left_key = rt::key::f1 + 2 * 256;
 
 KeyInput speech_key(int32_t code);
 
