@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstring>
+#include <cwchar>
+#include <thread>
 
 #include "runtime/console/screen_change.h"
 
@@ -48,19 +51,21 @@ void count_cell_store() { cell_stores.store(cell_stores.load(std::memory_order_r
 
 // The hand-over of cell memory for block writes. The program thread sets plain_write_busy and,
 // when no reader is inside load_cells, writes the block with plain copies; otherwise it clears the
-// flag at once and stores word by word. A reader counts itself in readers and waits (blocked,
-// not spinning) while a plain write is under way. Each side sets its own flag before it looks at
-// the other's, all sequentially consistent, so a plain write and a read never overlap.
-std::atomic<uint32_t> plain_write_busy{0};  // written by the program thread; read by readers
+// flag at once and stores word by word. A reader counts itself in readers and, while a plain write
+// is under way, sleeps in short slices. Each side sets its own flag before it looks at the
+// other's, sequentially consistent, so a plain write and a read never overlap. Clearing the flag
+// is a release store only: a write of a whole page leaves the program thread without waiting for
+// its stores to drain, and the reader it may keep waiting looks again within a slice.
+std::atomic<uint32_t> plain_write_busy{0};  // written by the program thread; polled by readers
 std::atomic<uint32_t> readers{0};           // counted up and down by readers; read by the program thread
-std::atomic<uint32_t> readers_waiting{0};   // the same, for readers blocked on plain_write_busy
+
+// A plain write lasts microseconds; a reader that meets one waits about this long before it looks
+// again.
+constexpr auto plain_write_wait_slice = std::chrono::microseconds(50);
 
 enum class BlockWrite { plain, plain_readers_held, word_by_word };
 
-void let_readers_in() {
-    plain_write_busy.store(0);
-    if (readers_waiting.load() != 0) plain_write_busy.notify_all();
-}
+void let_readers_in() { plain_write_busy.store(0, std::memory_order_release); }
 
 BlockWrite begin_block_write() {
     if (!display_may_read_pages()) return BlockWrite::plain;
@@ -93,16 +98,18 @@ void fill_cells(uint8_t* cells, int64_t count, uint16_t value) {
     const uint64_t pattern = value * 0x0001000100010001ull;
     const BlockWrite mode = begin_block_write();
     if (mode != BlockWrite::word_by_word) {
-        // The first 128 cells from a block of 32, the rest as copies of what is already filled, so
-        // that a page takes a few block copies.
-        uint64_t block[8];
-        std::fill_n(block, 8, pattern);
-        const size_t total = static_cast<size_t>(count) * 2;
-        const size_t first = std::min<size_t>(total, 256);
-        size_t i = 0;
-        for (; i + sizeof block <= first; i += sizeof block) std::memcpy(cells + i, block, sizeof block);
-        std::memcpy(cells + i, block, first - i);
-        for (i = first; i < total; i += std::min(i, total - i)) std::memcpy(cells + i, cells, std::min(i, total - i));
+        // Two cells are one wchar_t, so the C library's wide fill, tuned for each processor, writes
+        // the pairs; a cell left over at either end is stored by itself.
+        static_assert(sizeof(wchar_t) == 4);
+        uint8_t* at = cells;
+        int64_t left = count;
+        if (reinterpret_cast<uintptr_t>(at) % 4 != 0) {
+            std::memcpy(at, &value, 2);
+            at += 2;
+            --left;
+        }
+        std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(value * 0x00010001u), static_cast<size_t>(left / 2));
+        if (left % 2 != 0) std::memcpy(at + (left - 1) * 2, &value, 2);
     } else {
         const auto begin = reinterpret_cast<uintptr_t>(cells);
         for_each_word(
@@ -143,11 +150,7 @@ void store_cells(uint8_t* destination, const uint8_t* source, size_t bytes) {
 
 void load_cells(uint8_t* destination, const uint8_t* cells, size_t bytes) {
     readers.fetch_add(1);
-    while (plain_write_busy.load() != 0) {
-        readers_waiting.fetch_add(1);
-        plain_write_busy.wait(1);
-        readers_waiting.fetch_sub(1);
-    }
+    while (plain_write_busy.load() != 0) std::this_thread::sleep_for(plain_write_wait_slice);
     const auto begin = reinterpret_cast<uintptr_t>(cells);
     for_each_word(
         begin, begin + bytes,

@@ -26,16 +26,24 @@ constexpr int32_t run_block_cells = 128;
 
 bool acts(uint8_t code, uint32_t active_controls) { return code < 32 && (active_controls >> code & 1); }
 
+// Sixteen bytes as one vector, which GCC and clang shuffle with the target's byte-interleave
+// instructions.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+
 // Whether any of eight codes (little-endian in a word) is below 32, the only ones that may act.
 constexpr bool has_code_below_32(uint64_t eight) {
     return ((eight - 0x2020202020202020ull) & ~eight & 0x8080808080808080ull) != 0;
 }
 
-// Four codes as the character bytes of four cells, the attribute bytes left zero.
-constexpr uint64_t spread_to_cells(uint32_t four) {
-    uint64_t x = four;
-    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
-    return (x | x << 8) & 0x00FF00FF00FF00FFull;
+// Sixteen codes and their attribute as the 32 bytes of sixteen cells, written to out.
+void spread_to_cells(const uint8_t* codes, const Bytes16& attribute, uint8_t* out) {
+    Bytes16 c;
+    std::memcpy(&c, codes, 16);
+    const Bytes16 low = __builtin_shufflevector(c, attribute, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    const Bytes16 high =
+        __builtin_shufflevector(c, attribute, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+    std::memcpy(out, &low, 16);
+    std::memcpy(out + 16, &high, 16);
 }
 
 void next_line_on(ScreenImage& page) {
@@ -164,10 +172,11 @@ void print_string(const RtString& s, int32_t line_break) {
             page = &active_image();
             continue;
         }
-        // A run of glyphs up to the right edge or the next control code, eight at a time while
-        // none of the eight is below 32.
+        // A run of glyphs up to the right edge or the next control code, sixteen at a time while
+        // none of the sixteen is below 32.
         const uint8_t attribute = text_attribute(page->fg_color, page->bg_color);
-        const uint64_t attributes = attribute * 0x0100010001000100ull;
+        Bytes16 attributes;
+        std::memset(&attributes, attribute, sizeof attributes);
         const int32_t end = i + std::min(page->width - page->cursor_col + 1, length - i);
         uint8_t* cell = cell_at(*page, page->cursor_row, page->cursor_col);
         int32_t j = i;
@@ -177,15 +186,13 @@ void print_string(const RtString& s, int32_t line_break) {
             uint8_t* out = block;
             const int32_t block_end = j + std::min(end - j, run_block_cells);
             while (j < block_end) {
-                if (block_end - j >= 8) {
-                    uint64_t eight;
-                    std::memcpy(&eight, s.data + j, 8);
-                    if (!has_code_below_32(eight)) {
-                        const uint64_t cells[2] = {spread_to_cells(static_cast<uint32_t>(eight)) | attributes,
-                                                   spread_to_cells(static_cast<uint32_t>(eight >> 32)) | attributes};
-                        std::memcpy(out, cells, 16);
-                        j += 8;
-                        out += 16;
+                if (block_end - j >= 16) {
+                    uint64_t halves[2];
+                    std::memcpy(halves, s.data + j, 16);
+                    if (!has_code_below_32(halves[0]) && !has_code_below_32(halves[1])) {
+                        spread_to_cells(s.data + j, attributes, out);
+                        j += 16;
+                        out += 32;
                         continue;
                     }
                 }
