@@ -67,7 +67,14 @@ enum class BlockWrite { plain, plain_readers_held, word_by_word };
 
 void let_readers_in() { plain_write_busy.store(0, std::memory_order_release); }
 
-BlockWrite begin_block_write() {
+// Block writes inside a ScrollWrite share the hand-over made when it began (program thread only).
+struct HeldBlockWrites {
+    int depth = 0;
+    BlockWrite mode = BlockWrite::plain;
+};
+HeldBlockWrites held_block_writes;
+
+BlockWrite take_cell_memory() {
     if (!display_may_read_pages()) return BlockWrite::plain;
     plain_write_busy.store(1);
     if (readers.load() == 0) return BlockWrite::plain_readers_held;
@@ -76,12 +83,26 @@ BlockWrite begin_block_write() {
     return BlockWrite::word_by_word;
 }
 
+BlockWrite begin_block_write() {
+    if (held_block_writes.depth == 0) return take_cell_memory();
+    // Inside a scroll the page is given back when the scroll ends, not after each write.
+    return held_block_writes.mode == BlockWrite::word_by_word ? BlockWrite::word_by_word : BlockWrite::plain;
+}
+
 void end_block_write(BlockWrite mode) {
     if (mode == BlockWrite::plain_readers_held) let_readers_in();
     count_cell_store();
 }
 
 }  // namespace
+
+ScrollWrite::ScrollWrite() {
+    if (held_block_writes.depth++ == 0) held_block_writes.mode = take_cell_memory();
+}
+
+ScrollWrite::~ScrollWrite() {
+    if (--held_block_writes.depth == 0 && held_block_writes.mode == BlockWrite::plain_readers_held) let_readers_in();
+}
 
 void store_cell(uint8_t* cell, uint16_t value) {
     const auto address = reinterpret_cast<uintptr_t>(cell);

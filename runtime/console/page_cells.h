@@ -36,6 +36,17 @@ void fill_cells(uint8_t* cells, int64_t count, uint16_t value);
 // cell memory itself as long as it does not start below the destination (scrolling up).
 void store_cells(uint8_t* destination, const uint8_t* source, size_t bytes);
 
+// The block writes of one scroll (the rows moved up, the new row filled) made as one: the page is
+// handed over once for all of them. Program thread only; never held across a wait, since a
+// reader may be kept waiting until it ends.
+class ScrollWrite {
+public:
+    ScrollWrite();
+    ~ScrollWrite();
+    ScrollWrite(const ScrollWrite&) = delete;
+    ScrollWrite& operator=(const ScrollWrite&) = delete;
+};
+
 // The display's copy of cells another thread may be writing: each word is read once, atomically.
 void load_cells(uint8_t* destination, const uint8_t* cells, size_t bytes);
 

@@ -53,6 +53,7 @@ void next_line_on(ScreenImage& page) {
     // The break left the region (from its last row or from a row below it): only the region moves.
     const size_t row_bytes = static_cast<size_t>(page.width) * 2;
     uint8_t* top = cell_at(page, page.view_top, 1);
+    const ScrollWrite scroll;
     store_cells(top, top + row_bytes, static_cast<size_t>(page.view_bottom - page.view_top) * row_bytes);
     fill_cells(cell_at(page, page.view_bottom, 1), page.width, text_cell(32, text_attribute(page.fg_color, page.bg_color)));
     page.cursor_row = page.view_bottom;

@@ -100,10 +100,10 @@ TEST_P(PageCells, EveryStoreIsCountedOnceAndACopyIsNot) {
     }
 }
 
-// Block writes of whole pages of one value while another thread copies the page: every copied
-// word holds four cells of one write, and the copies end (a reader held out by a plain write is
-// let in again). Under ThreadSanitizer this is also the check that plain writes and copies never
-// overlap.
+// Block writes of whole pages of one value (alone, or two under one scroll) while another thread
+// copies the page: every copied word holds four cells of one write, and the copies end (a reader
+// held out by a plain write is let in again). Under ThreadSanitizer this is also the check that
+// plain writes and copies never overlap.
 TEST(PageCellsShared, CopiesBesideBlockWritesSeeWholeWords) {
     test_support::reset_core_state();
     rt::display_thread_running = true;
@@ -126,11 +126,16 @@ TEST(PageCellsShared, CopiesBesideBlockWritesSeeWholeWords) {
     std::vector<uint8_t> source(page_bytes);
     for (uint16_t round = 1; round <= 2000; ++round) {
         const auto value = static_cast<uint16_t>(round * 0x0101 + 1);
-        if (round % 2) {
-            for (size_t i = 0; i < page_bytes; i += 2) std::memcpy(&source[i], &value, 2);
+        for (size_t i = 0; i < page_bytes; i += 2) std::memcpy(&source[i], &value, 2);
+        if (round % 3 == 0) {
             rt::store_cells(page, source.data(), page_bytes);
-        } else {
+        } else if (round % 3 == 1) {
             rt::fill_cells(page, page_bytes / 2, value);
+        } else {
+            // A scroll's two writes under one hand-over.
+            const rt::ScrollWrite scroll;
+            rt::store_cells(page, source.data(), page_bytes / 2);
+            rt::fill_cells(page + page_bytes / 2, page_bytes / 4, value);
         }
     }
     // At least one copy after the last write, so that the reader is seen to finish its work.
