@@ -30,18 +30,20 @@ bool acts(uint8_t code, uint32_t active_controls) { return code < 32 && (active_
 // instructions.
 using Bytes16 = uint8_t __attribute__((vector_size(16)));
 
-// Whether any of eight codes (little-endian in a word) is below 32, the only ones that may act.
-constexpr bool has_code_below_32(uint64_t eight) {
-    return ((eight - 0x2020202020202020ull) & ~eight & 0x8080808080808080ull) != 0;
+// Whether any of sixteen codes is below 32, the only ones that may act.
+bool has_code_below_32(const Bytes16& codes) {
+    const Bytes16 below = codes < 32;
+    uint64_t halves[2];
+    std::memcpy(halves, &below, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
 }
 
 // Sixteen codes and their attribute as the 32 bytes of sixteen cells, written to out.
-void spread_to_cells(const uint8_t* codes, const Bytes16& attribute, uint8_t* out) {
-    Bytes16 c;
-    std::memcpy(&c, codes, 16);
-    const Bytes16 low = __builtin_shufflevector(c, attribute, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+void spread_to_cells(const Bytes16& codes, const Bytes16& attribute, uint8_t* out) {
+    const Bytes16 low =
+        __builtin_shufflevector(codes, attribute, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
     const Bytes16 high =
-        __builtin_shufflevector(c, attribute, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+        __builtin_shufflevector(codes, attribute, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
     std::memcpy(out, &low, 16);
     std::memcpy(out + 16, &high, 16);
 }
@@ -188,10 +190,10 @@ void print_string(const RtString& s, int32_t line_break) {
             const int32_t block_end = j + std::min(end - j, run_block_cells);
             while (j < block_end) {
                 if (block_end - j >= 16) {
-                    uint64_t halves[2];
-                    std::memcpy(halves, s.data + j, 16);
-                    if (!has_code_below_32(halves[0]) && !has_code_below_32(halves[1])) {
-                        spread_to_cells(s.data + j, attributes, out);
+                    Bytes16 codes;
+                    std::memcpy(&codes, s.data + j, sizeof codes);
+                    if (!has_code_below_32(codes)) {
+                        spread_to_cells(codes, attributes, out);
                         j += 16;
                         out += 32;
                         continue;
