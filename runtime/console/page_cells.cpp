@@ -1,6 +1,5 @@
 #include "runtime/console/page_cells.h"
 
-#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstring>
