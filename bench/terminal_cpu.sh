@@ -10,11 +10,15 @@ source "$(dirname "$0")/../tests/e2e/lib/cpu_report.bash"
 measure_s=20
 report() { report_cpu "$1" "$measure_s"; }
 
-# bytes_written <seconds>: what the program writes to the terminal in that time.
+# bytes_written <seconds> [tmux command...]: what the program writes to the terminal in that time,
+# the command (if any) run once the output is followed.
 bytes_written() {
+  local seconds=$1
+  shift
   : > "$WORK/output"
   tmx pipe-pane -O -t t "cat >> $WORK/output"
-  sleep "$1"
+  (($# == 0)) || tmx "$@"
+  sleep "$seconds"
   tmx pipe-pane -t t
   sleep 0.2
   stat -c %s "$WORK/output"
@@ -37,13 +41,7 @@ command "look"
 sleep 1
 report "reply screen waiting for a key"
 # A resize makes the front end draw the whole page again.
-: > "$WORK/output"
-tmx pipe-pane -O -t t "cat >> $WORK/output"
-tmx resize-window -t t -x 81 -y 25
-sleep 1
-tmx pipe-pane -t t
-sleep 0.2
-bytes=$(stat -c %s "$WORK/output")
+bytes=$(bytes_written 1 resize-window -t t -x 81 -y 25)
 printf 'a whole redraw of the page (after a resize): %d bytes\n' "$bytes"
 keys C-c
 expect_terminal_restored "Ctrl+C" 0

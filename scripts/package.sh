@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The packaging tools only these scripts need, so that CI stays light.
-./scripts/deps.sh dpkg-dev lintian debootstrap
+./scripts/deps.sh dpkg-dev lintian
 
 build=build/package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all

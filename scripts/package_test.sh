@@ -19,11 +19,12 @@ mounts=()
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-unmount_all() {
-  local i
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "${mounts[$i]}" 2>/dev/null || umount -l "${mounts[$i]}" || true; done
-  mounts=()
+# unmount_last: the newest mount inside the root.
+unmount_last() {
+  umount "${mounts[-1]}" 2>/dev/null || umount -l "${mounts[-1]}" || true
+  unset 'mounts[-1]'
 }
+unmount_all() { while ((${#mounts[@]} > 0)); do unmount_last; done; }
 
 # Never removes a root that still has something mounted inside it (the X socket folder is the
 # host's own).
@@ -35,9 +36,9 @@ remove_root() {
   rm -rf "$root"
 }
 
-GAME_PID=
+PROGRAM_PID=
 finish() {
-  if [[ -n "$GAME_PID" ]] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null || true; fi
+  if [[ -n "$PROGRAM_PID" ]] && kill -0 "$PROGRAM_PID" 2>/dev/null; then kill "$PROGRAM_PID" 2>/dev/null || true; fi
   unmount_all
   if [[ -n "${XVFB_PID:-}" ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
 }
@@ -47,6 +48,7 @@ in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/
   HOME=/root LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
 
 echo "== building the package"
+./scripts/deps.sh debootstrap
 ./scripts/package.sh
 deb=$(ls build/package/marrowgate_*_amd64.deb)
 echo "== validators on the installed tree"
@@ -66,18 +68,18 @@ fi
 echo "== a clean Debian 12 root"
 mkdir -p "$work/debootstrap-cache" "$work/apt-cache"
 base=$work/bookworm-minbase.tar
+remove_root
 if [[ ! -s $base ]]; then
-  remove_root
   if ! debootstrap --variant=minbase --cache-dir="$work/debootstrap-cache" bookworm "$root" "$mirror" \
     >"$work/debootstrap.log" 2>&1; then
     tail -n 20 "$work/debootstrap.log" >&2
     fail "debootstrap could not make a Debian 12 root here (log: $work/debootstrap.log); the package was not tested"
   fi
   tar -C "$root" -cf "$base.part" . && mv "$base.part" "$base"
+else
+  mkdir -p "$root"
+  tar -C "$root" -xf "$base"
 fi
-remove_root
-mkdir -p "$root"
-tar -C "$root" -xf "$base"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount -t proc proc "$root/proc" && mounts+=("$root/proc")
 # Packages fetched by earlier runs, so that a rerun downloads nothing new.
@@ -116,18 +118,14 @@ mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" && mounts+=("$root/tmp/.X11-un
 close_request=$work/send_close_request
 c++ -O1 -o "$close_request" tests/e2e/send_close_request.cpp -lX11
 
+# Followed as the end-to-end tests follow the game (the bound is longer: the root is cold).
+WORK=$work OUT=$work/game.out ERR=$work/game.err WAIT_S=60
+source tests/e2e/lib/program.bash
 # Started as a player's shell would: by name, from the games folder on the PATH.
-chroot --userspec=player:player "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games HOME=/home/player \
-  DISPLAY="$DISPLAY" LC_ALL=C.UTF-8 /bin/sh -c 'exec marrowgate' >"$work/game.out" 2>"$work/game.err" &
-GAME_PID=$!
-deadline=$((SECONDS + 60))
-window=
-while [[ -z "$window" ]]; do
-  ((SECONDS < deadline)) || { cat "$work/game.err" >&2; fail "no game window within 60 s"; }
-  kill -0 "$GAME_PID" 2>/dev/null || { cat "$work/game.err" >&2; fail "the game ended before showing its window"; }
-  window=$(xdotool search --all --onlyvisible --pid "$GAME_PID" --name '^Untitled$' 2>/dev/null | head -n1 || true)
-  sleep 0.2
-done
+start_program chroot --userspec=player:player "$root" /usr/bin/env -i \
+  PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games HOME=/home/player \
+  DISPLAY="$DISPLAY" LC_ALL=C.UTF-8 /bin/sh -c 'exec marrowgate'
+window=$(wait_for_window Untitled)
 xwininfo -id "$window" | grep -E "Window id|Width|Height"
 # Something is drawn: the introduction's grey text on black.
 deadline=$((SECONDS + 30))
@@ -138,19 +136,9 @@ until import -window "$window" "$work/window.png" 2>/dev/null &&
 done
 echo "window $window shows the game (screenshot: $work/window.png)"
 "$close_request" "$window"
-deadline=$((SECONDS + 30))
-while kill -0 "$GAME_PID" 2>/dev/null && [[ "$(awk '{print $3}' "/proc/$GAME_PID/stat" 2>/dev/null)" != Z ]]; do
-  ((SECONDS < deadline)) || fail "the game did not end within 30 s of the close request"
-  sleep 0.1
-done
-code=0
-wait "$GAME_PID" || code=$?
-GAME_PID=
-[[ $code == 0 ]] || { cat "$work/game.err" >&2; fail "the game ended with exit code $code after the close request"; }
-[[ ! -s "$work/game.err" ]] || { cat "$work/game.err" >&2; fail "the game wrote to stderr"; }
+expect_clean_exit "close request"
 echo "closed: exit code 0"
-unmount_all
-mount -t proc proc "$root/proc" && mounts+=("$root/proc")
+unmount_last  # the X socket folder
 
 echo "== apt purge --auto-remove marrowgate"
 in_root apt-get purge -y -q --auto-remove marrowgate >"$work/apt-purge.log" 2>&1 ||

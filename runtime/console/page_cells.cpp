@@ -77,7 +77,7 @@ BlockWrite take_cell_memory() {
     if (!display_may_read_pages()) return BlockWrite::plain;
     plain_write_busy.store(1);
     if (readers.load() == 0) return BlockWrite::plain_readers_held;
-    // A reader may have begun waiting on the flag just set.
+    // A reader is inside: the flag goes back at once, and the words are stored one by one.
     let_readers_in();
     return BlockWrite::word_by_word;
 }
@@ -114,8 +114,6 @@ void store_cell(uint8_t* cell, uint16_t value) {
 
 void fill_cells(uint8_t* cells, int64_t count, uint16_t value) {
     if (count <= 0) return;
-    // Cells start at even addresses, so four copies of the value line up with every word.
-    const uint64_t pattern = value * 0x0001000100010001ull;
     const BlockWrite mode = begin_block_write();
     if (mode != BlockWrite::word_by_word) {
         // Two cells are one wchar_t, so the C library's wide fill, tuned for each processor, writes
@@ -131,6 +129,8 @@ void fill_cells(uint8_t* cells, int64_t count, uint16_t value) {
         std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(value * 0x00010001u), static_cast<size_t>(left / 2));
         if (left % 2 != 0) std::memcpy(at + (left - 1) * 2, &value, 2);
     } else {
+        // Cells start at even addresses, so four copies of the value line up with every word.
+        const uint64_t pattern = value * 0x0001000100010001ull;
         const auto begin = reinterpret_cast<uintptr_t>(cells);
         for_each_word(
             begin, begin + static_cast<uintptr_t>(count) * 2,

@@ -5,10 +5,4 @@ source "$(dirname "$0")/lib/e2e.bash"
 source "$(dirname "$0")/lib/own_x_server.bash"
 
 own_x_server -extension GLX
-start_program "$GAME"
-wait_for_exit
-[[ "$EXIT_CODE" == 1 ]] || fail "exit code $EXIT_CODE, expected 1"
-expected="marrowgate: cannot open a window on the X display $DISPLAY (no GLX); try --terminal"
-[[ "$(cat "$ERR")" == "$expected" ]] || fail "stderr is not the line \"$expected\""
-[[ ! -s "$OUT" ]] || fail "the game wrote to stdout"
-echo "$expected"
+expect_refusal "no GLX" "marrowgate: cannot open a window on the X display $DISPLAY (no GLX); try --terminal" "$GAME"

@@ -15,10 +15,7 @@ export SPEECHD_CMD=/bin/false
 # Longer than the quarter second a screen must stand still.
 listen() { sleep 0.6; }
 
-start_program "$GAME" --speak --transcript "$TRANSCRIPT"
-GAME_WINDOW=$(wait_for_window Untitled)
-focus_window "$GAME_WINDOW"
-wait_for_screen "the introduction" 555555 1
+start_game --speak --transcript "$TRANSCRIPT"
 for _ in 1 2 3; do listen; press space; done
 wait_for_prompt; listen
 command "west"

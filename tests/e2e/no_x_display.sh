@@ -10,17 +10,6 @@ for n in $(seq 171 199); do
 done
 [[ -n "$absent" ]] || fail "no unused display number from :171 to :199"
 
-expect_refusal() {
-  local what=$1 expected=$2
-  shift 2
-  start_program "$@"
-  wait_for_exit
-  [[ "$EXIT_CODE" == 1 ]] || fail "$what: exit code $EXIT_CODE, expected 1"
-  [[ "$(cat "$ERR")" == "$expected" ]] || fail "$what: stderr is not the line \"$expected\""
-  [[ ! -s "$OUT" ]] || fail "$what: the game wrote to stdout"
-  echo "$what: $expected"
-}
-
 expect_refusal "DISPLAY unset" "marrowgate: no X display (DISPLAY is not set); try --terminal" env -u DISPLAY "$GAME"
 expect_refusal "DISPLAY empty" "marrowgate: no X display (DISPLAY is not set); try --terminal" env DISPLAY= "$GAME"
 expect_refusal "DISPLAY without a server" "marrowgate: cannot open the X display $absent; try --terminal" \

@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib/e2e.bash"
 PROBE_MODE=colour_page PROBE_DUMP=$WORK/frame.raw start_program "$PROBE"
 window=$(wait_for_window Untitled)
 # Placed on the screen, centred: without a window manager nobody else would place it.
-place=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}')
+place=$(window_place "$window")
 screen=$(xwininfo -root | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print int((w - 640) / 2) "," int((h - 400) / 2)}')
 [[ "$place" == "$screen" ]] || fail "the window is at $place, expected centred at $screen"
 wait_for_output "^displayed"
@@ -17,11 +17,7 @@ window_shows_frame "$window" "$WORK/frame.raw" || fail "the window does not show
 for size in "900 700" "1 1" "5000 4000" "640 1"; do
   xdotool windowsize "$window" $size
   sleep 0.2
-  deadline=$((SECONDS + WAIT_S))
-  until [[ "$(window_size "$window")" == "640 x 400" ]]; do
-    ((SECONDS < deadline)) || fail "the window stayed $(window_size "$window") after a resize to $size"
-    sleep 0.1
-  done
+  wait_for_window_size "$window" "640 x 400"
 done
 sleep 0.3
 window_shows_frame "$window" "$WORK/frame.raw" || fail "after the resize the window does not show the frame"

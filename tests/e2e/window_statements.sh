@@ -7,13 +7,12 @@ source "$(dirname "$0")/lib/e2e.bash"
 : >"$WORK/steps"
 next_step() { printf x >>"$WORK/steps"; }
 map_state() { xwininfo -id "$window" | awk '/Map State:/ {print $3}'; }
-place() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'; }
 
 PROBE_MODE=window_statements PROBE_STEPS=$WORK/steps start_program "$PROBE"
 window=$(wait_for_window "Case File")
 wait_for_output "^screen "
 grep -qx "screen 100 50" "$OUT" || fail "_SCREENX/_SCREENY: $(grep '^screen' "$OUT")"
-[[ "$(place)" == "100,50" ]] || fail "_SCREENMOVE 100, 50 put the window at $(place)"
+[[ "$(window_place "$window")" == "100,50" ]] || fail "_SCREENMOVE 100, 50 put the window at $(window_place "$window")"
 
 next_step
 wait_for_output "^hidden -1"
@@ -26,10 +25,7 @@ until [[ "$(map_state)" == IsViewable ]]; do ((SECONDS < deadline)) || fail "the
 next_step
 wait_for_output "^resizable"
 xdotool windowsize "$window" 640 600
-until [[ "$(window_size "$window")" == "960 x 600" ]]; do
-  ((SECONDS < deadline)) || fail "after dragging the bottom edge the window is $(window_size "$window"), expected 960 x 600"
-  sleep 0.1
-done
+wait_for_window_size "$window" "960 x 600"
 sleep 0.3
 next_step
 wait_for_output "^middle "
@@ -37,7 +33,7 @@ grep -q "^resize -1 960x600 scaled 960x600" "$OUT" || fail "resize functions: $(
 screen_width=$(xwininfo -root | awk '/^ *Width:/ {print $2}')
 screen_height=$(xwininfo -root | awk '/^ *Height:/ {print $2}')
 expected="$(((screen_width - 960) / 2)),$(((screen_height - 600) / 2))"
-until [[ "$(place)" == "$expected" ]]; do ((SECONDS < deadline)) || fail "_SCREENMOVE _MIDDLE: $(place), expected $expected"; sleep 0.1; done
+until [[ "$(window_place "$window")" == "$expected" ]]; do ((SECONDS < deadline)) || fail "_SCREENMOVE _MIDDLE: $(window_place "$window"), expected $expected"; sleep 0.1; done
 grep -qx "middle ${expected/,/ }" "$OUT" || fail "_SCREENX/_SCREENY after _MIDDLE: $(grep '^middle' "$OUT")"
 
 "$SEND_CLOSE_REQUEST" "$window"

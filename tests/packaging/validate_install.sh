@@ -18,10 +18,6 @@ desktop-file-validate "$share/applications/org.marrowgate.Marrowgate.desktop" ||
 grep -qx "Categories=Game;AdventureGame;" "$share/applications/org.marrowgate.Marrowgate.desktop" || fail "not in Game;AdventureGame"
 echo "== appstreamcli validate"
 appstreamcli validate --no-net "$share/metainfo/org.marrowgate.Marrowgate.metainfo.xml" || fail "appstreamcli refuses the metadata"
-echo "== appstream-util validate"
-if command -v appstream-util >/dev/null; then
-  appstream-util validate --nonet "$share/metainfo/org.marrowgate.Marrowgate.metainfo.xml" || fail "appstream-util refuses the metadata"
-fi
 grep -q "<screenshot type=\"default\">" "$share/metainfo/org.marrowgate.Marrowgate.metainfo.xml" || fail "no screenshot"
 
 echo "== man page"

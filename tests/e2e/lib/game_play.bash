@@ -25,13 +25,18 @@ wait_for_screen() {
   fail "no $what within ${WAIT_S} s (#$colour covers $share %)"
 }
 
-# wait_for_prompt: until the countdown shows at row 2, columns 32 to 42 (8 x 16 pixel cells of the
-# 640 x 400 window): the command entry runs and takes keys.
+# clock_cells <[format:]file>: the countdown's cells (row 2, columns 32 to 42, of 8 x 16 pixels in
+# the 640 x 400 window) of a new screenshot.
+clock_cells() {
+  shot "$WORK/clock_shot.png"
+  convert "$WORK/clock_shot.png" -crop 88x16+248+16 +repage "$1"
+}
+
+# wait_for_prompt: until the countdown shows: the command entry runs and takes keys.
 wait_for_prompt() {
   local deadline=$((SECONDS + WAIT_S))
   while ((SECONDS < deadline)); do
-    shot "$WORK/prompt.png"
-    convert "$WORK/prompt.png" -crop 88x16+248+16 +repage "$WORK/clock.png"
+    clock_cells "$WORK/clock.png"
     (($(colour_share "$WORK/clock.png" 555555) > 0)) && return 0
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended instead of asking for a command"
     sleep 0.1
@@ -45,9 +50,10 @@ press() { xdotool key "$1"; sleep 0.5; }
 # command <text>: typed at the prompt and entered, then time for the game to show the next screen.
 command() { wait_for_prompt; xdotool type --delay 80 "$1"; xdotool key Return; sleep 0.8; }
 
-# start_game: the game started, its window focused, the introduction's first page shown.
+# start_game [options...]: the game started with the options, its window focused, the
+# introduction's first page shown.
 start_game() {
-  start_program "$GAME"
+  start_program "$GAME" "$@"
   GAME_WINDOW=$(wait_for_window Untitled)
   focus_window "$GAME_WINDOW"
   wait_for_screen "the introduction" 555555 1
@@ -75,9 +81,7 @@ steady_page_pixels() {
 first_page() {
   local file=$1
   shift
-  start_program "$GAME" "$@"
-  GAME_WINDOW=$(wait_for_window Untitled)
-  wait_for_screen "the introduction" 555555 1
+  start_game "$@"
   steady_page_pixels "$file"
 }
 

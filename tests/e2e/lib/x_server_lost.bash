@@ -10,12 +10,6 @@ RUNS=5
 # How long the game may take to notice and end.
 END_WITHIN_MS=2000
 
-# clock_cells <[format:]file>: the countdown's cells (row 2, columns 32 to 42) of a new screenshot.
-clock_cells() {
-  shot "$WORK/clock_shot.png"
-  convert "$WORK/clock_shot.png" -crop 88x16+248+16 +repage "$1"
-}
-
 # at_reply_screen: LOOK answered; its reply screen, without the countdown, waits for a key.
 at_reply_screen() {
   command look
@@ -42,17 +36,9 @@ paused() {
 
 # lose_x_server <signal>: ends the game's X server and expects the game to follow.
 lose_x_server() {
-  local display=$DISPLAY expected ended_by
-  expected="marrowgate: lost the connection to the X display $display"
+  local expected="marrowgate: lost the connection to the X display $DISPLAY"
   stop_own_x_server "$1"
-  ended_by=$(($(date +%s%N) / 1000000 + END_WITHIN_MS))
-  while kill -0 "$PROGRAM_PID" 2>/dev/null && [[ "$(awk '{print $3}' "/proc/$PROGRAM_PID/stat" 2>/dev/null)" != Z ]]; do
-    (($(date +%s%N) / 1000000 < ended_by)) || fail "the game still ran ${END_WITHIN_MS} ms after its X server ended ($1)"
-    sleep 0.02
-  done
-  EXIT_CODE=0
-  wait "$PROGRAM_PID" || EXIT_CODE=$?
-  PROGRAM_PID=
+  wait_for_exit "$END_WITHIN_MS"
   [[ "$EXIT_CODE" == 1 ]] || fail "X server ended by $1: exit code $EXIT_CODE, expected 1"
   [[ "$(cat "$ERR")" == "$expected" ]] || fail "X server ended by $1: stderr is not the line \"$expected\""
 }
