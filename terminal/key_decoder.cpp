@@ -1,7 +1,5 @@
 #include "terminal/key_decoder.h"
 
-#include <array>
-
 #include "fonts/cp437_unicode.h"
 #include "runtime/input/key_codes.h"
 
@@ -14,18 +12,15 @@ namespace key = rt::key;
 constexpr char esc = 0x1B;
 // A sequence longer than this is no key: it is dropped rather than waited for.
 constexpr size_t longest_sequence = 48;
+// Ctrl+S, the terminal's old "stop output" key, is the Pause key here, since terminals have none.
+constexpr uint8_t pause_byte = 0x13;
 
 // The character a Unicode code point types on the page, or 0 when code page 437 has none.
 int32_t page_character(char32_t code_point) {
-    static const std::array<char32_t, 256> table = [] {
-        std::array<char32_t, 256> points{};
-        for (int code = 0; code < 256; ++code) points[code] = rt::cp437_code_point(static_cast<uint8_t>(code));
-        return points;
-    }();
     if (code_point >= 32 && code_point < 127) return static_cast<int32_t>(code_point);
     // 0 and 255 are the font's blank glyphs, whose code points are the space and the no-break space.
     for (int code = 128; code < 255; ++code) {
-        if (table[code] == code_point) return code;
+        if (rt::cp437_code_point(static_cast<uint8_t>(code)) == code_point) return code;
     }
     return code_point == 0x00A0 ? 255 : 0;
 }
@@ -214,10 +209,9 @@ void csi_sequence(std::string_view text, char final, bool protocol, std::vector<
         return;
     }
     if (final == '~' && p.at(0) == 27) {  // xterm's modified keys: 27;modifiers;code~
-        const rt::KeyModifiers held = parameter_modifiers(p.at(1, 0, 1));
         int32_t code = unicode_key(p.at(2), 0, false);
-        if (held.ctrl && code == 'c') code = key::break_key;
-        if (code != 0) out.push_back(tap(code, held));
+        if (modifiers.ctrl && code == 'c') code = key::break_key;
+        if (code != 0) out.push_back(tap(code, modifiers));
         return;
     }
     const int32_t code = final == '~' ? tilde_key(p.at(0)) : letter_key(final);
@@ -240,80 +234,78 @@ size_t utf8_length(uint8_t first) {
     return 0;
 }
 
-struct Step {
-    size_t consumed = 0;  // 0: incomplete, wait for more bytes
-};
-
-Step parse(std::string_view s, bool protocol, std::vector<DecodedKey>& out);
+// Each parser returns how many bytes it consumed: 0 when the key is incomplete and more bytes are
+// waited for.
+size_t parse(std::string_view s, bool protocol, std::vector<DecodedKey>& out);
 
 // After "ESC [": parameters, intermediates, the final byte. A byte out of place ends the sequence
 // there, giving nothing.
-Step csi(std::string_view s, bool protocol, std::vector<DecodedKey>& out) {
+size_t csi(std::string_view s, bool protocol, std::vector<DecodedKey>& out) {
     size_t i = 2;
     if (s.size() > 2 && s[2] == '[') {  // the Linux console's F1 to F5: ESC [ [ A to E
-        if (s.size() < 4) return {};
+        if (s.size() < 4) return 0;
         if (s[3] >= 'A' && s[3] <= 'E') out.push_back(tap(key::f1 + 256 * (s[3] - 'A')));
-        return {4};
+        return 4;
     }
     while (i < s.size() && i < longest_sequence) {
         const uint8_t c = static_cast<uint8_t>(s[i]);
         if (c >= 0x40 && c <= 0x7E) {
             csi_sequence(s.substr(2, i - 2), static_cast<char>(c), protocol, out);
-            return {i + 1};
+            return i + 1;
         }
-        if (c < 0x20 || c > 0x7E) return {i};
+        if (c < 0x20 || c > 0x7E) return i;
         ++i;
     }
-    return i >= longest_sequence ? Step{i} : Step{};
+    return i >= longest_sequence ? i : 0;
 }
 
-Step escape(std::string_view s, bool protocol, std::vector<DecodedKey>& out) {
-    if (s.size() < 2) return {};
+size_t escape(std::string_view s, bool protocol, std::vector<DecodedKey>& out) {
+    if (s.size() < 2) return 0;
     if (s[1] == '[') return csi(s, protocol, out);
     if (s[1] == 'O') {
-        if (s.size() < 3) return {};
+        if (s.size() < 3) return 0;
         const int32_t code = application_keypad(s[2]);
         if (code != 0) out.push_back(tap(code));
-        return {3};
+        return 3;
     }
     // Alt: the key after the Escape, with Alt held.
     std::vector<DecodedKey> keys;
-    const Step rest = parse(s.substr(1), protocol, keys);
-    if (rest.consumed == 0) return {};
+    const size_t rest = parse(s.substr(1), protocol, keys);
+    if (rest == 0) return 0;
     for (DecodedKey& k : keys) {
         if (k.action == KeyAction::tap && k.code != key::break_key && k.code != key::pause) k.modifiers.alt = true;
         out.push_back(k);
     }
-    return {rest.consumed + 1};
+    return rest + 1;
 }
 
-Step parse(std::string_view s, bool protocol, std::vector<DecodedKey>& out) {
+size_t parse(std::string_view s, bool protocol, std::vector<DecodedKey>& out) {
     const uint8_t first = static_cast<uint8_t>(s[0]);
     if (first == esc) return escape(s, protocol, out);
     if (first < 0x20 || first == 0x7F) {
         out.push_back(control_tap(first));
-        return {1};
+        return 1;
     }
     if (first < 0x80) {
         out.push_back(character_tap(first));
-        return {1};
+        return 1;
     }
     const size_t length = utf8_length(first);
-    if (length == 0) return {1};
+    if (length == 0) return 1;
     if (s.size() < length) {
         for (size_t i = 1; i < s.size(); ++i) {
-            if ((static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) return {i};
+            if ((static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) return i;
         }
-        return {};
+        return 0;
     }
     char32_t point = first & (0xFF >> (length + 1));
     for (size_t i = 1; i < length; ++i) {
         const uint8_t c = static_cast<uint8_t>(s[i]);
-        if ((c & 0xC0) != 0x80) return {i};
+        if ((c & 0xC0) != 0x80) return i;
         point = point << 6 | (c & 0x3F);
     }
     if (const int32_t code = page_character(point)) out.push_back(character_tap(code));
-    return {length};
+    return length;
 }
 
 }  // namespace
@@ -322,9 +314,9 @@ void KeyDecoder::feed(std::string_view bytes, std::vector<DecodedKey>& out) {
     pending_.append(bytes);
     std::string_view rest = pending_;
     while (!rest.empty()) {
-        const Step step = parse(rest, protocol_, out);
-        if (step.consumed == 0) break;
-        rest.remove_prefix(step.consumed);
+        const size_t step = parse(rest, protocol_, out);
+        if (step == 0) break;
+        rest.remove_prefix(step);
     }
     pending_.erase(0, pending_.size() - rest.size());
 }

@@ -32,9 +32,6 @@ struct DecodedKey {
     }
 };
 
-// Ctrl+S, the terminal's old "stop output" key, is the Pause key here, since terminals have none.
-inline constexpr uint8_t pause_byte = 0x13;
-
 class KeyDecoder {
 public:
     // Decodes what it can of the bytes read so far; a sequence cut off at the end is kept for the

@@ -17,10 +17,12 @@ constexpr int32_t longest_rewritten_gap = 3;
 CursorShape cursor_shape(int32_t start, int32_t end) {
     constexpr int32_t glyph_height = 16;
     const display::CursorLines lines = display::cursor_lines(start, end, glyph_height);
-    const int32_t first = lines.first;
-    const int32_t last = lines.last < glyph_height ? lines.last : glyph_height - 1;
-    if (first > last || first >= glyph_height) return CursorShape::none;
-    return last - first + 1 >= glyph_height / 2 ? CursorShape::block : CursorShape::underline;
+    if (lines.first > lines.last) return CursorShape::none;
+    return lines.last - lines.first + 1 >= glyph_height / 2 ? CursorShape::block : CursorShape::underline;
+}
+
+std::string cursor_position(int32_t row, int32_t column) {
+    return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
 }
 
 void PageWriter::invalidate() {
@@ -47,7 +49,7 @@ void PageWriter::move_to(int32_t row, int32_t column, const PageView& page, std:
     } else if (column == 0 && row == at_row_ + 1 && at_row_ >= 0) {
         out += "\r\n";
     } else {
-        out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+        out += cursor_position(row, column);
     }
     at_row_ = row;
     at_column_ = column;

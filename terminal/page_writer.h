@@ -17,6 +17,9 @@ enum class CursorShape { none, underline, block };
 // font: half the cell or more is a block, less an underline, no line at all none.
 CursorShape cursor_shape(int32_t start, int32_t end);
 
+// The sequence that puts the terminal's cursor on a zero-based cell.
+std::string cursor_position(int32_t row, int32_t column);
+
 // What the terminal shows of one page.
 struct PageView {
     int32_t columns = 80;

@@ -18,16 +18,26 @@ namespace {
 std::mutex mailbox_mutex;
 PageSnapshot mailbox;
 bool mailbox_new = false;
-// The producer's own copy, reused between attempts (only one thread produces at a time).
+// The producer's own copy, reused between attempts (only one thread produces at a time), and
+// which cell stores and page its cells were loaded after: a page not written since needs no copy.
 PageSnapshot scratch;
+uint64_t scratch_stores = 0;
+const uint8_t* scratch_from = nullptr;
 
 bool copy_visible_page(PageSnapshot& out) {
     const rt::ScreenImage* page = rt::visual_page.image.load();
     if (!page || !page->is_text || !page->pixels || !page->palette) return false;
     out.columns = page->width;
     out.rows = page->height;
-    out.cells.resize(static_cast<size_t>(out.columns) * out.rows * 2);
-    rt::load_cells(out.cells.data(), page->pixels, out.cells.size());
+    const size_t bytes = static_cast<size_t>(out.columns) * out.rows * 2;
+    // Acquire before the copy: every store counted up to here is in it.
+    const uint64_t stores = rt::cell_stores.load(std::memory_order_acquire);
+    if (stores != scratch_stores || page->pixels != scratch_from || bytes != out.cells.size()) {
+        out.cells.resize(bytes);
+        rt::load_cells(out.cells.data(), page->pixels, bytes);
+        scratch_stores = stores;
+        scratch_from = page->pixels;
+    }
     std::memcpy(out.palette, page->palette, sizeof out.palette);
     out.cursor = display::shown_cursor_cell(page->cursor_col, page->cursor_row, page->wrap_pending, out.rows);
     out.cursor_visible = page->cursor_visible != 0;
@@ -60,7 +70,8 @@ void produce_terminal_frame() {
         {
             std::lock_guard<std::mutex> lock(mailbox_mutex);
             if (!(scratch == mailbox)) {
-                std::swap(mailbox, scratch);
+                // A copy, not a swap: scratch keeps the cells its stamp describes.
+                mailbox = scratch;
                 mailbox_new = changed = true;
             }
         }

@@ -60,6 +60,7 @@ private:
     void deliver(const DecodedKey& key);
     void take_wake_reasons();
     void draw();
+    void clear_for_redraw();
     void output(const std::string& bytes);
 
     KeyDecoder decoder_;
@@ -80,6 +81,13 @@ void Loop::output(const std::string& bytes) {
     if (bytes.empty()) return;
     std::lock_guard<std::mutex> lock(output_mutex);
     write_terminal(bytes);
+}
+
+// The screen cleared and the page written again in full at the next draw.
+void Loop::clear_for_redraw() {
+    output("\x1b[0m\x1b[2J");
+    writer_.invalidate();
+    page_dirty_ = true;
 }
 
 void Loop::deliver(const DecodedKey& key) {
@@ -107,9 +115,7 @@ void Loop::deliver(const DecodedKey& key) {
         if (const std::optional<rt::MessageBoxAnswer> answer = dialog_key(dialog_state_, key.code, key.modifiers)) {
             dialog_.reset();
             answer_dialog(*answer);
-            writer_.invalidate();
-            page_dirty_ = true;
-            output("\x1b[0m\x1b[2J");
+            clear_for_redraw();
         } else {
             dialog_dirty_ = true;
         }
@@ -143,11 +149,9 @@ void Loop::take_wake_reasons() {
     const bool resumed = wake_reasons.resumed.exchange(false);
     if (resized || resumed) {
         size_ = terminal_size();
-        writer_.invalidate();
         notice_shown_ = false;
-        page_dirty_ = true;
         dialog_dirty_ = dialog_.has_value();
-        output("\x1b[0m\x1b[2J");
+        clear_for_redraw();
     }
     if (wake_reasons.dialog.exchange(false) && !dialog_) {
         dialog_ = waiting_dialog();
@@ -182,15 +186,14 @@ void Loop::draw() {
         return;
     }
     if (notice_shown_) {
-        output("\x1b[0m\x1b[2J");
         notice_shown_ = false;
-        page_dirty_ = true;
+        clear_for_redraw();
     }
     std::string bytes;
     if (page_dirty_ && have_page_) writer_.write(page_view(page_), bytes);
     page_dirty_ = false;
     if (dialog_ && dialog_dirty_) {
-        bytes += "\x1b[?25l" + draw_text_box(dialog_->title, dialog_->text, dialog_state_, page_.columns, page_.rows);
+        bytes += "\x1b[?25l" + draw_text_box(dialog_->title, dialog_->text, dialog_state_, needed_columns, needed_rows);
         // The page writer no longer knows where the cursor is, nor which colours are set.
         writer_.invalidate();
         dialog_dirty_ = false;
@@ -214,8 +217,7 @@ void Loop::run() {
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) read_keyboard();
         if (fds[1].revents & POLLIN) take_wake_reasons();
         // While the dialog is up the page is drawn only when it is answered: the box stays whole.
-        if (!dialog_) draw();
-        else if (dialog_dirty_) draw();
+        if (!dialog_ || dialog_dirty_) draw();
     }
 }
 
@@ -232,7 +234,6 @@ TerminalFrontEnd::TerminalFrontEnd() {
 }
 
 void TerminalFrontEnd::run(int, char**) {
-    if (!usable_) return;
     Loop loop;
     loop.run();
 }

@@ -40,9 +40,9 @@ constexpr char reset_sequence[] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l\x
 // protocol reply before the attributes means the terminal speaks it.
 constexpr char queries[] = "\x1b[?u\x1b[c";
 
-void write_raw(const char* bytes, size_t length) {
+void write_raw(int fd, const char* bytes, size_t length) {
     while (length > 0) {
-        const ssize_t n = write(STDOUT_FILENO, bytes, length);
+        const ssize_t n = write(fd, bytes, length);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;
         bytes += n;
@@ -52,7 +52,7 @@ void write_raw(const char* bytes, size_t length) {
 
 template <size_t N>
 void write_text(const char (&text)[N]) {
-    write_raw(text, N - 1);
+    write_raw(STDOUT_FILENO, text, N - 1);
 }
 
 // Standard error while the game has the terminal: a line written there (speech that cannot be
@@ -93,12 +93,7 @@ void write_out_held_errors() {
     for (;;) {
         const ssize_t n = pread(held_errors.file, buffer, sizeof buffer, at);
         if (n <= 0) break;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = write(STDERR_FILENO, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) break;
-            done += w;
-        }
+        write_raw(STDERR_FILENO, buffer, static_cast<size_t>(n));
         at += n;
     }
     held_errors.written_out.store(at);
@@ -130,11 +125,23 @@ void on_resize(int) {
     errno = saved;
 }
 
-void on_continue(int) {
-    const int saved = errno;
+void handle(int signal_number, void (*handler)(int), int extra_flags = 0) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | extra_flags;
+    sigaction(signal_number, &action, nullptr);
+}
+
+void take_terminal_back() {
     reenter_session();
     wake_reasons.resumed.store(true);
     wake_main_thread();
+}
+
+void on_continue(int) {
+    const int saved = errno;
+    take_terminal_back();
     errno = saved;
 }
 
@@ -148,14 +155,10 @@ void on_stop(int) {
     sigaddset(&stop, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     raise(SIGTSTP);
-    struct sigaction again {};
-    again.sa_handler = on_stop;
-    sigemptyset(&again.sa_mask);
-    again.sa_flags = SA_RESTART;
-    sigaction(SIGTSTP, &again, nullptr);
-    reenter_session();
-    wake_reasons.resumed.store(true);
-    wake_main_thread();
+    handle(SIGTSTP, on_stop);
+    // SIGCONT's handler has mostly taken the terminal back by now (reentering is then nothing),
+    // but in an orphaned process group the stop is discarded and no SIGCONT comes.
+    take_terminal_back();
     errno = saved;
 }
 
@@ -164,14 +167,6 @@ void on_crash(int signal_number) {
     restore_session();
     signal(signal_number, SIG_DFL);
     raise(signal_number);
-}
-
-void handle(int signal_number, void (*handler)(int), int extra_flags = 0) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | extra_flags;
-    sigaction(signal_number, &action, nullptr);
 }
 
 // The orderly ends of the process: no frame is being written while the terminal is reset.
@@ -194,7 +189,7 @@ bool open_session() {
     return true;
 }
 
-void write_terminal(std::string_view bytes) { write_raw(bytes.data(), bytes.size()); }
+void write_terminal(std::string_view bytes) { write_raw(STDOUT_FILENO, bytes.data(), bytes.size()); }
 
 void push_keyboard_protocol() {
     if (protocol_pushed.exchange(true)) return;

@@ -5,6 +5,7 @@
 
 #include "fonts/cp437_unicode.h"
 #include "runtime/input/key_codes.h"
+#include "terminal/page_writer.h"
 
 namespace terminal {
 
@@ -35,8 +36,6 @@ std::string repeat(uint8_t code, size_t count) {
     return out;
 }
 
-std::string move(int32_t row, int32_t column) { return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H"; }
-
 std::vector<std::string> button_labels(rt::MessageBoxButtons buttons) {
     if (buttons == rt::MessageBoxButtons::yes_no) return {"[ Yes ]", "[ No ]"};
     return {"[ OK ]"};
@@ -59,23 +58,23 @@ std::string draw_text_box(std::string_view title, std::string_view text, const D
 
     std::string out(box_colours);
     const std::string shown_title = " " + std::string(title.substr(0, inner - 4)) + " ";
-    out += move(top, left) + std::string(rt::cp437_utf8(201)) + repeat(205, 1) + shown_title +
+    out += cursor_position(top, left) + std::string(rt::cp437_utf8(201)) + std::string(rt::cp437_utf8(205)) + shown_title +
            repeat(205, inner - 1 - shown_title.size()) + std::string(rt::cp437_utf8(187));
     int32_t row = top + 1;
     for (const std::string& line : lines) {
-        out += move(row++, left) + std::string(rt::cp437_utf8(186)) + " " + line + std::string(inner - 1 - line.size(), ' ') +
+        out += cursor_position(row++, left) + std::string(rt::cp437_utf8(186)) + " " + line + std::string(inner - 1 - line.size(), ' ') +
                std::string(rt::cp437_utf8(186));
     }
-    out += move(row++, left) + std::string(rt::cp437_utf8(186)) + std::string(inner, ' ') + std::string(rt::cp437_utf8(186));
-    out += move(row, left) + std::string(rt::cp437_utf8(186)) + std::string(inner, ' ') + std::string(rt::cp437_utf8(186));
+    out += cursor_position(row++, left) + std::string(rt::cp437_utf8(186)) + std::string(inner, ' ') + std::string(rt::cp437_utf8(186));
+    out += cursor_position(row, left) + std::string(rt::cp437_utf8(186)) + std::string(inner, ' ') + std::string(rt::cp437_utf8(186));
     int32_t column = left + 1 + static_cast<int32_t>((inner - buttons_width) / 2) + 1;
     for (size_t i = 0; i < buttons.size(); ++i) {
-        out += move(row, column) + std::string(static_cast<int>(i) == state.focused ? focus_colours : box_colours) + buttons[i] +
+        out += cursor_position(row, column) + std::string(static_cast<int>(i) == state.focused ? focus_colours : box_colours) + buttons[i] +
                std::string(box_colours);
         column += static_cast<int32_t>(buttons[i].size()) + 2;
     }
     ++row;
-    out += move(row, left) + std::string(rt::cp437_utf8(200)) + repeat(205, inner) + std::string(rt::cp437_utf8(188));
+    out += cursor_position(row, left) + std::string(rt::cp437_utf8(200)) + repeat(205, inner) + std::string(rt::cp437_utf8(188));
     return out;
 }
 

@@ -82,15 +82,17 @@ struct Screen {
     }
 };
 
-int ansi_fg(uint8_t attribute) { return (attribute & 8) + ansi_colour(attribute & 7); }
+// The ANSI colour index of each VGA colour: black, blue, green, cyan, red, magenta, brown, light
+// grey, dark grey, light blue, light green, light cyan, light red, light magenta, yellow, white.
+constexpr int ansi_index[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
 void expect_shows(const Screen& screen, const std::vector<uint8_t>& page) {
     for (int i = 0; i < Screen::columns * Screen::rows; ++i) {
         const Screen::Cell& cell = screen.cells[i];
         const uint8_t character = page[i * 2], attribute = page[i * 2 + 1];
         ASSERT_EQ(cell.point, rt::cp437_code_point(character)) << "cell " << i;
-        ASSERT_EQ(cell.fg, ansi_fg(attribute)) << "cell " << i;
-        ASSERT_EQ(cell.bg, ansi_colour(attribute >> 4 & 7)) << "cell " << i;
+        ASSERT_EQ(cell.fg, ansi_index[attribute & 15]) << "cell " << i;
+        ASSERT_EQ(cell.bg, ansi_index[attribute >> 4 & 7]) << "cell " << i;
         ASSERT_EQ(cell.blink, (attribute & 0x80) != 0) << "cell " << i;
     }
 }

@@ -8,13 +8,12 @@ start_pane 80 25 PROBE_MODE=cursor PROBE_OUT="$WORK/probe" "$PROBE"
 tmx pipe-pane -O -t t "cat >> $WORK/output"
 sleep 1
 keys Space
-deadline=$((SECONDS + WAIT_S))
-until grep -q block "$WORK/probe" 2>/dev/null; do ((SECONDS < deadline)) || fail "the probe did not start"; sleep 0.1; done
+wait_for_report block "the probe did not start"
 expect_page_shown "the block cursor"
 [[ "$cursor" == "11,4,1" ]] || fail "the block cursor is at $cursor"
 grep -qF $'\e[1 q' "$WORK/output" || fail "no block cursor shape was written"
 keys Space
-until grep -q underline "$WORK/probe" 2>/dev/null; do ((SECONDS < deadline)) || fail "no second LOCATE"; sleep 0.1; done
+wait_for_report underline "no second LOCATE"
 expect_page_shown "the underline cursor"
 [[ "$cursor" == "29,8,1" ]] || fail "the underline cursor is at $cursor"
 grep -qF $'\e[3 q' "$WORK/output" || fail "no underline cursor shape was written"

@@ -21,9 +21,7 @@ keys Space
 expect_terminal_restored "Yes, then END's key" 0
 echo "Yes: the program went on; END's key ended it with exit code 0, the terminal restored"
 
-tmx kill-server
-rm -f "$WORK/exit_code" "$WORK/probe"
-start_pane 80 25 PROBE_MODE=error9 PROBE_OUT="$WORK/probe" "$PROBE"
+restart_pane 80 25 PROBE_MODE=error9 PROBE_OUT="$WORK/probe" "$PROBE"
 expect_box
 keys n
 expect_terminal_restored "No in the error dialog" 0
@@ -31,9 +29,7 @@ grep -q "continued after line 123" "$WORK/probe" && fail "a statement ran after 
 echo "No: exit code 0, the terminal restored"
 
 # SIGTERM while the dialog waits: the shutdown answers it as Escape does (No), no statement runs.
-tmx kill-server
-rm -f "$WORK/exit_code" "$WORK/probe"
-start_pane 80 25 PROBE_MODE=error9 PROBE_OUT="$WORK/probe" "$PROBE"
+restart_pane 80 25 PROBE_MODE=error9 PROBE_OUT="$WORK/probe" "$PROBE"
 expect_box
 kill -TERM "$(program_pid)"
 expect_terminal_restored "SIGTERM during the error dialog" 0

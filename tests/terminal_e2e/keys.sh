@@ -7,8 +7,7 @@
 source "$(dirname "$0")/lib/tmux.bash"
 
 start_pane 80 25 PROBE_MODE=keys PROBE_OUT="$WORK/probe" "$PROBE"
-deadline=$((SECONDS + WAIT_S))
-until grep -q started "$WORK/probe" 2>/dev/null; do ((SECONDS < deadline)) || fail "the probe did not start"; sleep 0.1; done
+wait_for_report started "the probe did not start"
 
 # check <tmux key> <_KEYHIT events, in order> <INKEY$ bytes>
 check() {

@@ -73,8 +73,8 @@ void error_line() {
     LINE(47, say("started"));
 }
 
-// A visible cursor, after a first key: a block at row 5, column 12, then after a key, an underline at row 9, column 30
-// after the next, then END.
+// After a first key, a visible cursor: a block at row 5, column 12; after the next key, an underline
+// at row 9, column 30; after a third key, END.
 void cursor() {
     LINE(79, while (rt::inkey()->length == 0) rt::wait_real_ms(10));
     LINE(80, rt::PRINT(rt::TEXT("cursor")));

@@ -9,8 +9,7 @@ until [[ "$(tmx display-message -p -t t '#{pane_title}')" == "Probe title" ]]; d
   ((SECONDS < deadline)) || fail "the title is \"$(tmx display-message -p -t t '#{pane_title}')\""
   sleep 0.1
 done
-deadline=$((SECONDS + WAIT_S))
-until grep -q "window statements done" "$WORK/probe" 2>/dev/null; do ((SECONDS < deadline)) || fail "the window statements did not return"; sleep 0.1; done
+wait_for_report "window statements done" "the window statements did not return"
 grep -q "^screen 0 0$" "$WORK/probe" || fail "_SCREENX/_SCREENY: $(grep screen "$WORK/probe")"
 [[ "$(tmx display-message -p -t t '#{window_width}x#{window_height}')" == "80x25" ]] || fail "the terminal changed size"
 : > "$WORK/probe"

@@ -56,6 +56,14 @@ EOS
   tmx set-option -t t remain-on-exit on >/dev/null
 }
 
+# restart_pane <start_pane arguments...>: the old pane's server ended, its exit code and the probe's
+# report removed, and a new pane started.
+restart_pane() {
+  tmx kill-server 2>/dev/null || true
+  rm -f "$WORK/exit_code" "$WORK/probe"
+  start_pane "$@"
+}
+
 # program_pid: the program's process, the child of the pane's shell.
 program_pid() {
   local shell
@@ -75,6 +83,15 @@ wait_for_text() {
     sleep 0.1
   done
   fail "no $2 within ${WAIT_S} s"
+}
+
+# wait_for_report <text> <failure>: until the probe's report has the text, else fails saying why.
+wait_for_report() {
+  local deadline=$((SECONDS + WAIT_S))
+  until grep -q -- "$1" "$WORK/probe" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "$2"
+    sleep 0.1
+  done
 }
 
 # keys <tmux key names...>: each key, then time for the program to take it.
