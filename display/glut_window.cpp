@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "display/display_failure_lines.h"
@@ -22,10 +20,10 @@
 #include "display/x11_exposures.h"
 #include "display/x11_frame_wakeup.h"
 #include "display/x11_keyboard_state.h"
+#include "display/x11_window_check.h"
 #include "display/x11_window_identity.h"
 #include "display/x11_window_input.h"
 #include "display/x11_work_area.h"
-#include "runtime/core/lifecycle.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/window_hooks.h"
 
@@ -66,12 +64,7 @@ void GlutWindow::run(int argc, char** argv) {
                            std::max(0, (glutGet(GLUT_SCREEN_HEIGHT) - height) / 2));
     // require_window found the mode possible before the threads started; only a server changed
     // since then gets here.
-    if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) {
-        const char* display_name = std::getenv("DISPLAY");
-        const std::string line = window_problem_line(WindowProblem::no_visual, display_name ? display_name : "");
-        std::fprintf(stderr, "%s\n", line.c_str());
-        rt::exit_process(1);
-    }
+    if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) report_window_problem(WindowProblem::no_visual);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     glutCreateWindow(initial_title().c_str());
     window_state.window_created.store(1);

@@ -31,8 +31,9 @@ bool has_window_visual(Display* display) {
     return true;
 }
 
-}  // namespace
-
+// Connects to the display named by DISPLAY and asks for the OpenGL extension and a visual of the
+// window's display mode (double-buffered RGBA with a depth buffer). The connection stays open
+// when the window can be had, and is closed when it cannot.
 WindowProblem probe_window() {
     const std::string name = display_variable();
     if (name.empty()) return WindowProblem::no_display_variable;
@@ -52,9 +53,14 @@ WindowProblem probe_window() {
     return problem;
 }
 
+}  // namespace
+
 void require_window() {
     const WindowProblem problem = probe_window();
-    if (problem == WindowProblem::none) return;
+    if (problem != WindowProblem::none) report_window_problem(problem);
+}
+
+void report_window_problem(WindowProblem problem) {
     std::fprintf(stderr, "%s\n", window_problem_line(problem, display_variable()).c_str());
     rt::exit_process(1);
 }

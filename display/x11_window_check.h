@@ -5,13 +5,11 @@
 
 namespace display {
 
-// Connects to the display named by DISPLAY and asks for the OpenGL extension and a visual of the
-// window's display mode (double-buffered RGBA with a depth buffer). The connection stays open
-// when the window can be had, and is closed when it cannot.
-WindowProblem probe_window();
-
-// Returns when the window can be made; otherwise writes its problem's line to stderr and ends the
-// process with exit code 1.
+// Returns when the window can be made; otherwise reports its problem as report_window_problem does.
 void require_window();
+
+// Writes the problem's line, naming the display in DISPLAY, to stderr and ends the process with
+// exit code 1.
+[[noreturn]] void report_window_problem(WindowProblem problem);
 
 }  // namespace display

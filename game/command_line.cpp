@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "display/window_state/window_scale.h"
+
 namespace game {
 
 namespace {
@@ -57,8 +59,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string_view>& argume
             }
             int scale = 0;
             const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), scale);
-            if (status != std::errc{} || end != value.data() + value.size() || scale < 1 || scale > 8) {
-                error = "invalid scale '" + std::string(value) + "' (a whole number from 1 to 8, or auto)";
+            if (status != std::errc{} || end != value.data() + value.size() || scale < 1 ||
+                scale > display::max_window_scale) {
+                error = "invalid scale '" + std::string(value) + "' (a whole number from 1 to " +
+                        std::to_string(display::max_window_scale) + ", or auto)";
                 return parsed;
             }
             options.scale = scale;
@@ -91,7 +95,8 @@ std::string help_text(std::string_view program) {
            "\n"
            "Options:\n"
            "  --fullscreen        start in full screen\n"
-           "  --scale N           a window N times 640 x 400 (N from 1 to 8)\n"
+           "  --scale N           a window N times 640 x 400 (N from 1 to " +
+           std::to_string(display::max_window_scale) + ")\n"
            "  --scale auto        the largest such window that fits the screen\n"
            "  --terminal          play in this terminal instead of a window\n"
            "  --speak             speak the screens aloud through speech-dispatcher\n"

@@ -13,7 +13,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool fullscreen = false;
-    int scale = 0;             // 1 to 8; 0 when not given (the window's own 640 x 400)
+    int scale = 0;             // 1 to display::max_window_scale; 0 when not given (the window's own 640 x 400)
     bool scale_auto = false;   // --scale auto: the largest that fits the screen's work area
     FrontEnd front_end = FrontEnd::automatic;  // --terminal asks for the terminal
     bool speak = false;

@@ -16,16 +16,7 @@ size_t live_bit_words(uint32_t capacity) { return (size_t{capacity} + 1 + 63) / 
 void LiveList::init(uint32_t initial_capacity, int32_t error) {
     growth_error = error;
     count = 0;
-    if (!entries || capacity != initial_capacity) {
-        std::free(entries);
-        std::free(starts);
-        std::free(live_bits);
-        entries = static_cast<RtString**>(std::malloc((size_t{initial_capacity} + 1) * sizeof(RtString*)));
-        starts = static_cast<size_t*>(std::malloc((size_t{initial_capacity} + 1) * sizeof(size_t)));
-        live_bits = static_cast<uint64_t*>(std::malloc(live_bit_words(initial_capacity) * sizeof(uint64_t)));
-        if (!entries || !starts || !live_bits) storage_exhausted(growth_error);
-        capacity = initial_capacity;
-    }
+    if (!entries || capacity != initial_capacity) allocate_slots(initial_capacity);
     std::memset(live_bits, 0, live_bit_words(capacity) * sizeof(uint64_t));
 }
 
@@ -41,22 +32,30 @@ void LiveList::compact() {
     count = kept;
     if (count >= capacity / 2) {
         const size_t grown = size_t{capacity} * 2;
-        void* moved = grown < UINT32_MAX ? std::realloc(entries, (grown + 1) * sizeof(RtString*)) : nullptr;
-        if (!moved) storage_exhausted(growth_error);
-        entries = static_cast<RtString**>(moved);
-        moved = std::realloc(starts, (grown + 1) * sizeof(size_t));
-        if (!moved) storage_exhausted(growth_error);
-        starts = static_cast<size_t*>(moved);
-        std::free(live_bits);
-        live_bits = static_cast<uint64_t*>(std::malloc(live_bit_words(static_cast<uint32_t>(grown)) * sizeof(uint64_t)));
-        if (!live_bits) storage_exhausted(growth_error);
-        capacity = static_cast<uint32_t>(grown);
+        if (grown >= UINT32_MAX) storage_exhausted(growth_error);
+        allocate_slots(static_cast<uint32_t>(grown));
     }
     // After compaction exactly the first count slots are live.
     const size_t words = live_bit_words(capacity);
     std::memset(live_bits, 0, words * sizeof(uint64_t));
     std::memset(live_bits, 0xFF, count / 64 * sizeof(uint64_t));
     if (count % 64 != 0) live_bits[count / 64] = (uint64_t{1} << (count % 64)) - 1;
+}
+
+// Sizes the slots for new_capacity: entries and starts keep what they held, the live bits are left
+// for the caller to set.
+void LiveList::allocate_slots(uint32_t new_capacity) {
+    const size_t slots = size_t{new_capacity} + 1;
+    void* moved = std::realloc(entries, slots * sizeof(RtString*));
+    if (!moved) storage_exhausted(growth_error);
+    entries = static_cast<RtString**>(moved);
+    moved = std::realloc(starts, slots * sizeof(size_t));
+    if (!moved) storage_exhausted(growth_error);
+    starts = static_cast<size_t*>(moved);
+    std::free(live_bits);
+    live_bits = static_cast<uint64_t*>(std::malloc(live_bit_words(new_capacity) * sizeof(uint64_t)));
+    if (!live_bits) storage_exhausted(growth_error);
+    capacity = new_capacity;
 }
 
 }  // namespace rt

@@ -20,6 +20,7 @@ struct LiveList {
     size_t* starts = nullptr;
     // One bit per slot, set while the slot holds a live string: between two compactions most
     // slots may be released marks, so skipping 64 of them at a time keeps that question cheap.
+    // No bit at or past count is ever set.
     uint64_t* live_bits = nullptr;
     uint32_t count = 0;
     uint32_t capacity = 0;
@@ -53,7 +54,7 @@ struct LiveList {
         for (uint32_t w = i / 64;;) {
             if (word != 0) {
                 const uint32_t found = w * 64 + static_cast<uint32_t>(std::countr_zero(word));
-                return found < count ? found : count;
+                return found;
             }
             if (++w > last_word) return count;
             word = live_bits[w];
@@ -67,6 +68,9 @@ struct LiveList {
     void drop_released_tail() {
         while (count > 0 && entries[count - 1] == released_entry) --count;
     }
+
+private:
+    void allocate_slots(uint32_t new_capacity);
 };
 
 }  // namespace rt

@@ -92,8 +92,8 @@ void take_over(RtString* dest, RtString* src) {
     descriptor_give_back(src);
 }
 
-// What string_free does for a descriptor that owns no bytes (read-only or fixed): a temporary
-// copied from, such as a literal, goes back without the work of releasing bytes.
+// The end of string_free, and all of it for a descriptor that owns no bytes (read-only or fixed):
+// a temporary copied from, such as a literal, goes back without the work of releasing bytes.
 void free_descriptor_only(RtString* s) {
     s->record_link = nullptr;
     if (s->temp_index != 0) temporary_list_remove(s);
@@ -211,8 +211,6 @@ RtString* string_concat(RtString* a, RtString* b) {
 }
 
 void string_free(RtString* s) {
-    s->record_link = nullptr;
-    if (s->temp_index != 0) temporary_list_remove(s);
     if (!s->is_fixed && !s->is_read_only) {
         StringArea& area = area_of(s);
         LiveList& list = area.list;
@@ -230,7 +228,7 @@ void string_free(RtString* s) {
             }
         }
     }
-    descriptor_give_back(s);
+    free_descriptor_only(s);
 }
 
 }  // namespace rt

@@ -192,14 +192,14 @@ TEST_F(XKeyTable, EveryKeyUnderEveryModifierQueuesItsBiosCode) {
         const bool terminal_switch = (state & ControlMask) && (state & Mod1Mask) && row.keycode >= 67 && row.keycode <= 96;
         reset();
         hold(state);
-        const auto code = display::runtime_key_code(row.keysym, row.text, state);
-        if (code) rt::key_press(*code);
+        rt::PhysicalKeys physical_keys;
+        display::take_key_event(physical_keys, true, row.keycode, row.keysym, row.text, state);
         const std::string where = std::to_string(row.keycode) + " " + row.modifiers;
         if (modifier != modifier_keys.end()) {
             EXPECT_EQ(hits(), std::vector<int32_t>{modifier->second}) << where;
             EXPECT_TRUE(typed().empty()) << where;
         } else if (terminal_switch) {
-            EXPECT_FALSE(code.has_value()) << where;
+            EXPECT_FALSE(display::runtime_key_code(row.keysym, row.text, state).has_value()) << where;
         } else {
             const std::optional<Pair> expected = key->second.columns[column(state)];
             std::vector<Pair> want;

@@ -238,9 +238,7 @@ void expect_time_out(const Screen& screen) {
 
 TEST(TimeOut, WhileTypingTheEndingReplacesTheLineWithinAFrame) {
     Script script = introduction();
-    script.add(Moment::entry, "", [] {
-        for (char c : std::string("LOO")) tap(c);
-    });
+    script.add(Moment::entry, "", [] { type_keys("LOO"); });
     for (int i = 0; i < 7; ++i) script.add(Moment::frame, "", nullptr);
     script.add(Moment::frame, "typed", [] { clock_to_deadline(0); });
     script.end_key("timed out");

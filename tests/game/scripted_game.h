@@ -111,9 +111,14 @@ inline void tap(int32_t code) {
     rt::key_release(code);
 }
 
+// Types each character's key.
+inline void type_keys(const std::string& keys) {
+    for (char c : keys) tap(static_cast<unsigned char>(c));
+}
+
 // Types a line and Enter.
 inline void type_line(const std::string& line) {
-    for (char c : line) tap(static_cast<unsigned char>(c));
+    type_keys(line);
     tap(13);
 }
 

@@ -1,8 +1,6 @@
 // The script's own watch over the game: a game that misses a key the script gave it is stopped as
 // soon as it runs on past what the script waits for, with the reason, instead of running out its
 // clock or the test's time.
-#include <string>
-
 #include "scripted_game.h"
 
 namespace game_test {
@@ -11,9 +9,7 @@ namespace {
 TEST(ScriptedGame, AGameThatLostAKeyIsStoppedWithTheReason) {
     Script script = introduction();
     // The Enter of this line is lost: the entry never returns, and the reply never comes.
-    script.add(Moment::entry, "", [] {
-        for (char c : std::string("LOOK")) tap(static_cast<unsigned char>(c));
-    });
+    script.add(Moment::entry, "", [] { type_keys("LOOK"); });
     script.any_key("reply");
     ScriptedGame game(std::move(script));
     ASSERT_TRUE(game.play()) << "the script stops the game itself";

@@ -21,11 +21,11 @@ TEST(TimedEntry, KeepsCapitalsAndSpacesAndTakesBackspaceOneCodeAFrame) {
     Script script = introduction();
     script.add(Moment::entry, "", [] {
         tap(backspace);  // on the empty line: nothing
-        for (char c : std::string("lo?x")) tap(static_cast<unsigned char>(c));
+        type_keys("lo?x");
         tap(backspace);
         tap(f1);
         tap(cursor_up);
-        for (char c : std::string("o1k.")) tap(static_cast<unsigned char>(c));
+        type_keys("o1k.");
     });
     frames(script, 2);  // the backspace on the empty line, and its release
     script.add(Moment::frame, "after the first backspace", nullptr);
@@ -46,9 +46,7 @@ TEST(TimedEntry, KeepsCapitalsAndSpacesAndTakesBackspaceOneCodeAFrame) {
 // Both ends of both letter ranges: small letters, to the last one, are typed as capitals.
 TEST(TimedEntry, TakesEveryLetterToTheEndsOfTheRange) {
     Script script = introduction();
-    script.add(Moment::entry, "", [] {
-        for (char c : std::string("aAzZ")) tap(static_cast<unsigned char>(c));
-    });
+    script.add(Moment::entry, "", [] { type_keys("aAzZ"); });
     frames(script, 12);  // four presses and their releases, one a frame
     script.add(Moment::frame, "typed", [] { tap(backspace); });
     frames(script, 2);
@@ -78,9 +76,7 @@ TEST(TimedEntry, APressBetweenFramesShowsInTheFrameAfterItIsRead) {
 TEST(TimedEntry, ALongLineWrapsOverTheRowsBelowThePrompt) {
     const std::string line(100, 'A');
     Script script = introduction();
-    script.add(Moment::entry, "", [line] {
-        for (char c : line) tap(c);
-    });
+    script.add(Moment::entry, "", [line] { type_keys(line); });
     frames(script, 205);
     script.add(Moment::frame, "long line", [] {
         for (int i = 0; i < 99; ++i) tap(backspace);

@@ -33,6 +33,18 @@ struct ResizeCase {
     int32_t width, height;
 };
 
+// Applies the policy to c's state, left in s, and checks the resize c expects.
+PolicyActions apply_case(const ResizeCase& c, PolicyState& s) {
+    s = c.state;
+    const PolicyActions a = apply_window_policy(s, c.screen_width, c.screen_height);
+    EXPECT_EQ(a.resize, c.resize);
+    if (c.resize) {
+        EXPECT_EQ(a.width, c.width);
+        EXPECT_EQ(a.height, c.height);
+    }
+    return a;
+}
+
 TEST(WindowPolicy, DecidesTheWindowSize) {
     const ResizeCase cases[] = {
         {"at the screen size: nothing", settled(), 640, 400, false, 0, 0},
@@ -58,12 +70,9 @@ TEST(WindowPolicy, DecidesTheWindowSize) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PolicyState s = c.state;
-        const PolicyActions a = apply_window_policy(s, c.screen_width, c.screen_height);
-        EXPECT_EQ(a.resize, c.resize);
+        PolicyState s{};
+        const PolicyActions a = apply_case(c, s);
         if (c.resize) {
-            EXPECT_EQ(a.width, c.width);
-            EXPECT_EQ(a.height, c.height);
             EXPECT_TRUE(a.redisplay);
             EXPECT_EQ(s.reshape_pending, 1);
         }
@@ -133,13 +142,8 @@ TEST(WindowPolicy, AWindowScaleHoldsTheWindowAtThatMultiple) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PolicyState s = c.state;
-        const PolicyActions a = apply_window_policy(s, c.screen_width, c.screen_height);
-        EXPECT_EQ(a.resize, c.resize);
-        if (c.resize) {
-            EXPECT_EQ(a.width, c.width);
-            EXPECT_EQ(a.height, c.height);
-        }
+        PolicyState s{};
+        apply_case(c, s);
     }
 }
 
