@@ -81,7 +81,6 @@ uint64_t SpeechService::pages_settled() {
 bool SpeechService::takes(int32_t code) const { return speech_on_ && kept_for_speech(code); }
 
 void SpeechService::carry_out(const std::vector<Action>& actions) {
-    if (actions.empty()) return;
     for (const auto& sink : sinks_) sink->carry_out(actions);
 }
 
