@@ -13,10 +13,6 @@ bool blank(const std::string& row) { return row.find_first_not_of(' ') == std::s
 
 std::string row_at(const PageText& page, size_t row) { return row < page.size() ? page[row] : std::string(); }
 
-bool starts_with(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // Typing at the prompt changes a screen only by lengthening or shortening the text at its end:
 // the first changed row is the prompt row, not blank before or after, and each changed row is a
 // beginning of the other.
@@ -27,7 +23,7 @@ bool typing_change(const PageText& before, const PageText& after) {
         if (old_row == new_row) continue;
         if (first && (blank(old_row) || blank(new_row))) return false;
         first = false;
-        if (!starts_with(old_row, new_row) && !starts_with(new_row, old_row)) return false;
+        if (!old_row.starts_with(new_row) && !new_row.starts_with(old_row)) return false;
     }
     return !first;
 }
