@@ -22,11 +22,4 @@ bool shows_clock(const PageText& page);
 // The page with the clock row emptied, so that a ticking clock is no change of the screen.
 PageText without_clock(PageText page);
 
-// The bytes as UTF-8, each code page 437 character as the glyph it shows.
-std::string to_utf8(const std::string& cp437);
-
-// The visible page as it is now (the display's view of it, read word by word as the display
-// thread reads it); empty when no text page is shown.
-PageText read_visible_page();
-
 }  // namespace speech

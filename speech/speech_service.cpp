@@ -9,6 +9,7 @@
 #include "speech/speech_keys.h"
 #include "speech/speechd_voice.h"
 #include "speech/transcript.h"
+#include "speech/visible_page.h"
 
 namespace speech {
 

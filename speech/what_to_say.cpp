@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "fonts/cp437_unicode.h"
+
 namespace speech {
 
 namespace {
@@ -74,7 +76,7 @@ std::string reading(const PageText& page, const PageText& before) {
     for (size_t row = 0; row < page.size(); ++row) {
         if (!read[row]) continue;
         const std::string readable = readable_row(page[row]);
-        if (!readable.empty()) rows.push_back(to_utf8(readable));
+        if (!readable.empty()) rows.push_back(rt::cp437_to_utf8(readable));
     }
     return joined_rows(rows, "\n");
 }
@@ -85,7 +87,7 @@ std::string screen_record(const PageText& page) {
     while (first < last && blank(page[first])) ++first;
     while (last > first && blank(page[last - 1])) --last;
     std::vector<std::string> rows;
-    for (size_t row = first; row < last; ++row) rows.push_back(to_utf8(page[row]));
+    for (size_t row = first; row < last; ++row) rows.push_back(rt::cp437_to_utf8(page[row]));
     return joined_rows(rows, "\n");
 }
 
@@ -111,7 +113,7 @@ void take_screen(SpeechMemory& memory, const PageText& screen, std::vector<Actio
     } else {
         actions.push_back({ActionKind::screen, screen_record(rows)});
     }
-    if (memory.at_prompt) actions.push_back({ActionKind::prompt, to_utf8(prompt)});
+    if (memory.at_prompt) actions.push_back({ActionKind::prompt, rt::cp437_to_utf8(prompt)});
     if (screen != memory.stable_before) {
         const std::string text = reading(screen, memory.stable);
         if (!text.empty()) actions.push_back({ActionKind::say, text});

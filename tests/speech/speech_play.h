@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "game/scripted_game.h"
-#include "speech/page_text.h"
 #include "speech/speech_service.h"
+#include "speech/visible_page.h"
 
 namespace speech_test {
 
