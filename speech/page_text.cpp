@@ -35,13 +35,9 @@ std::optional<double> clock_seconds_shown(const std::string& row) {
     return std::strtod(minutes.c_str(), nullptr) * 60.0 + signed_seconds;
 }
 
-bool shows_clock(const PageText& page) {
-    return page.size() > clock_row_index && clock_seconds_shown(page[clock_row_index]).has_value();
-}
-
-PageText without_clock(PageText page) {
-    if (shows_clock(page)) page[clock_row_index].clear();
-    return page;
+std::optional<double> clock_shown(const PageText& page) {
+    if (page.size() <= clock_row_index) return std::nullopt;
+    return clock_seconds_shown(page[clock_row_index]);
 }
 
 }  // namespace speech

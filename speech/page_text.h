@@ -16,10 +16,8 @@ inline constexpr size_t clock_row_index = 1;  // row 2
 // Seconds left as the clock row shows them; nothing when the row is not a clock.
 std::optional<double> clock_seconds_shown(const std::string& row);
 
-// Whether the page shows the clock on its row.
-bool shows_clock(const PageText& page);
-
-// The page with the clock row emptied, so that a ticking clock is no change of the screen.
-PageText without_clock(PageText page);
+// Seconds left as the page's clock row shows them; nothing when the page shows no clock. Where it
+// shows one, the page with that row emptied is its screen: a ticking clock is no change of it.
+std::optional<double> clock_shown(const PageText& page);
 
 }  // namespace speech

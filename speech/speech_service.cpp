@@ -34,7 +34,8 @@ uint32_t SpeechService::now_ms() const {
 
 void SpeechService::post_page(PageText page) {
     const uint32_t at = now_ms();
-    PageText screen = without_clock(page);
+    PageText screen = page;
+    if (clock_shown(page)) screen[clock_row_index].clear();
     bool changed = false;
     {
         std::lock_guard lock(mutex_);

@@ -165,15 +165,16 @@ std::string time_left_words(double seconds) {
 
 std::vector<Action> observe_page(SpeechMemory& memory, const PageText& page, uint32_t now_ms) {
     std::vector<Action> actions;
-    const bool clock = shows_clock(page);
+    const std::optional<double> clock = clock_shown(page);
+    PageText screen = page;
     if (clock) {
-        memory.clock_seconds = clock_seconds_shown(page[clock_row_index]);
+        memory.clock_seconds = clock;
         memory.clock_seen_ms = now_ms;
         // A new command entry starts with an empty line.
         if (!memory.at_prompt) memory.typed.clear();
+        screen[clock_row_index].clear();
     }
-    memory.at_prompt = clock;
-    PageText screen = without_clock(page);
+    memory.at_prompt = clock.has_value();
     if (!memory.watching || screen != memory.candidate) {
         memory.candidate = std::move(screen);
         memory.candidate_since_ms = now_ms;
