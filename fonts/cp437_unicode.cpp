@@ -70,4 +70,11 @@ char32_t cp437_code_point(uint8_t code) { return code_points[code]; }
 
 std::string_view cp437_utf8(uint8_t code) { return {utf8_texts[code].bytes, utf8_texts[code].length}; }
 
+std::string cp437_to_utf8(std::string_view codes) {
+    std::string text;
+    text.reserve(codes.size());
+    for (char c : codes) text += cp437_utf8(static_cast<uint8_t>(c));
+    return text;
+}
+
 }  // namespace rt

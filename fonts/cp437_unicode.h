@@ -2,6 +2,7 @@
 // Code page 437 as Unicode: what each of the 256 character codes shows in the VGA font, for front
 // ends and transcripts that write the page as text instead of drawing its glyphs.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -13,5 +14,8 @@ char32_t cp437_code_point(uint8_t code);
 
 // The same character as UTF-8 (one to three bytes).
 std::string_view cp437_utf8(uint8_t code);
+
+// A string of codes (a row of the page) as UTF-8, each code as above.
+std::string cp437_to_utf8(std::string_view codes);
 
 }  // namespace rt

@@ -16,17 +16,8 @@ inline constexpr size_t clock_row_index = 1;  // row 2
 // Seconds left as the clock row shows them; nothing when the row is not a clock.
 std::optional<double> clock_seconds_shown(const std::string& row);
 
-// Whether the page shows the clock on its row.
-bool shows_clock(const PageText& page);
-
-// The page with the clock row emptied, so that a ticking clock is no change of the screen.
-PageText without_clock(PageText page);
-
-// The bytes as UTF-8, each code page 437 character as the glyph it shows.
-std::string to_utf8(const std::string& cp437);
-
-// The visible page as it is now (the display's view of it, read word by word as the display
-// thread reads it); empty when no text page is shown.
-PageText read_visible_page();
+// Seconds left as the page's clock row shows them; nothing when the page shows no clock. Where it
+// shows one, the page with that row emptied is its screen: a ticking clock is no change of it.
+std::optional<double> clock_shown(const PageText& page);
 
 }  // namespace speech

@@ -9,6 +9,7 @@
 #include "speech/speech_keys.h"
 #include "speech/speechd_voice.h"
 #include "speech/transcript.h"
+#include "speech/visible_page.h"
 
 namespace speech {
 
@@ -33,7 +34,8 @@ uint32_t SpeechService::now_ms() const {
 
 void SpeechService::post_page(PageText page) {
     const uint32_t at = now_ms();
-    PageText screen = without_clock(page);
+    PageText screen = page;
+    if (clock_shown(page)) screen[clock_row_index].clear();
     bool changed = false;
     {
         std::lock_guard lock(mutex_);
@@ -81,7 +83,6 @@ uint64_t SpeechService::pages_settled() {
 bool SpeechService::takes(int32_t code) const { return speech_on_ && kept_for_speech(code); }
 
 void SpeechService::carry_out(const std::vector<Action>& actions) {
-    if (actions.empty()) return;
     for (const auto& sink : sinks_) sink->carry_out(actions);
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "fonts/cp437_unicode.h"
+
 namespace speech {
 
 namespace {
@@ -12,10 +14,6 @@ namespace {
 bool blank(const std::string& row) { return row.find_first_not_of(' ') == std::string::npos; }
 
 std::string row_at(const PageText& page, size_t row) { return row < page.size() ? page[row] : std::string(); }
-
-bool starts_with(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
 
 // Typing at the prompt changes a screen only by lengthening or shortening the text at its end:
 // the first changed row is the prompt row, not blank before or after, and each changed row is a
@@ -27,7 +25,7 @@ bool typing_change(const PageText& before, const PageText& after) {
         if (old_row == new_row) continue;
         if (first && (blank(old_row) || blank(new_row))) return false;
         first = false;
-        if (!starts_with(old_row, new_row) && !starts_with(new_row, old_row)) return false;
+        if (!old_row.starts_with(new_row) && !new_row.starts_with(old_row)) return false;
     }
     return !first;
 }
@@ -78,7 +76,7 @@ std::string reading(const PageText& page, const PageText& before) {
     for (size_t row = 0; row < page.size(); ++row) {
         if (!read[row]) continue;
         const std::string readable = readable_row(page[row]);
-        if (!readable.empty()) rows.push_back(to_utf8(readable));
+        if (!readable.empty()) rows.push_back(rt::cp437_to_utf8(readable));
     }
     return joined_rows(rows, "\n");
 }
@@ -89,7 +87,7 @@ std::string screen_record(const PageText& page) {
     while (first < last && blank(page[first])) ++first;
     while (last > first && blank(page[last - 1])) --last;
     std::vector<std::string> rows;
-    for (size_t row = first; row < last; ++row) rows.push_back(to_utf8(page[row]));
+    for (size_t row = first; row < last; ++row) rows.push_back(rt::cp437_to_utf8(page[row]));
     return joined_rows(rows, "\n");
 }
 
@@ -115,7 +113,7 @@ void take_screen(SpeechMemory& memory, const PageText& screen, std::vector<Actio
     } else {
         actions.push_back({ActionKind::screen, screen_record(rows)});
     }
-    if (memory.at_prompt) actions.push_back({ActionKind::prompt, to_utf8(prompt)});
+    if (memory.at_prompt) actions.push_back({ActionKind::prompt, rt::cp437_to_utf8(prompt)});
     if (screen != memory.stable_before) {
         const std::string text = reading(screen, memory.stable);
         if (!text.empty()) actions.push_back({ActionKind::say, text});
@@ -167,15 +165,16 @@ std::string time_left_words(double seconds) {
 
 std::vector<Action> observe_page(SpeechMemory& memory, const PageText& page, uint32_t now_ms) {
     std::vector<Action> actions;
-    const bool clock = shows_clock(page);
+    const std::optional<double> clock = clock_shown(page);
+    PageText screen = page;
     if (clock) {
-        memory.clock_seconds = clock_seconds_shown(page[clock_row_index]);
+        memory.clock_seconds = clock;
         memory.clock_seen_ms = now_ms;
         // A new command entry starts with an empty line.
         if (!memory.at_prompt) memory.typed.clear();
+        screen[clock_row_index].clear();
     }
-    memory.at_prompt = clock;
-    PageText screen = without_clock(page);
+    memory.at_prompt = clock.has_value();
     if (!memory.watching || screen != memory.candidate) {
         memory.candidate = std::move(screen);
         memory.candidate_since_ms = now_ms;

@@ -70,4 +70,11 @@ TEST(Cp437Unicode, EveryCodeIsOneWellFormedCharacterAndOnlyTheBlanksRepeat) {
     EXPECT_EQ(seen.size(), 255u) << "codes 0 and 32 are both a space; every other code is its own character";
 }
 
+TEST(Cp437Unicode, AStringBecomesEachCodesCharacterInTurn) {
+    EXPECT_EQ(rt::cp437_to_utf8(""), "");
+    EXPECT_EQ(rt::cp437_to_utf8("LOOK"), "LOOK");
+    EXPECT_EQ(rt::cp437_to_utf8("A\xC9\x01"), "A╔☺") << "A, a box's double corner, a smiley";
+    EXPECT_EQ(rt::cp437_to_utf8(std::string_view("\0\xCD\xBB", 3)), " ═╗") << "blank, double rule, corner";
+}
+
 }  // namespace

@@ -3,13 +3,17 @@
 // and key look are put in as the game executable puts them, and at each of the game's waits the
 // script posts the page shown and lets it stand still until the service has taken it, as a
 // player who listens before pressing the next key.
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "game/scripted_game.h"
-#include "speech/page_text.h"
 #include "speech/speech_service.h"
+#include "speech/visible_page.h"
 
 namespace speech_test {
 
@@ -17,6 +21,26 @@ using game_test::Moment;
 using game_test::Script;
 using game_test::tap;
 using game_test::type_line;
+
+// A service with the one sink, watching pages and keys as the game executable has it watch them.
+inline std::unique_ptr<speech::SpeechService> watched_service(std::unique_ptr<speech::ActionSink> sink, bool speech_on) {
+    std::vector<std::unique_ptr<speech::ActionSink>> sinks;
+    sinks.push_back(std::move(sink));
+    auto service = std::make_unique<speech::SpeechService>(std::move(sinks), speech_on);
+    speech::watch_pages_and_keys(*service);
+    return service;
+}
+
+// Plays the script to its end. The watch is taken down and the service ended (its sink closed, all
+// it was given carried out) before the game's end is checked.
+inline void play_watched(game_test::ScriptedGame& game, std::unique_ptr<speech::SpeechService>& service) {
+    const bool parked = game.play();
+    speech::stop_watching();
+    service.reset();
+    ASSERT_TRUE(parked);
+    EXPECT_EQ(game.stopped_because(), "");
+    EXPECT_EQ(game.steps_left(), 0u);
+}
 
 // Posts the page shown and waits until the service has seen it stand still.
 inline void let_stand(speech::SpeechService& service) {

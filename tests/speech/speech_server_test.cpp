@@ -53,19 +53,7 @@ protected:
                                                         std::to_string(::getpid()) + ".sock");
         ASSERT_TRUE(server_->listening());
         ::setenv("SPEECHD_ADDRESS", server_->address().c_str(), 1);
-        std::vector<std::unique_ptr<ActionSink>> sinks;
-        sinks.push_back(std::make_unique<SpeechdVoice>());
-        service_ = std::make_unique<SpeechService>(std::move(sinks), true);
-        watch_pages_and_keys(*service_);
-    }
-    // Plays the script; the voice's connection is closed when it returns.
-    void play(game_test::ScriptedGame& game) {
-        const bool parked = game.play();
-        stop_watching();
-        service_.reset();
-        ASSERT_TRUE(parked);
-        EXPECT_EQ(game.stopped_because(), "");
-        EXPECT_EQ(game.steps_left(), 0u);
+        service_ = speech_test::watched_service(std::make_unique<SpeechdVoice>(), true);
     }
     void TearDown() override {
         stop_watching();
@@ -80,7 +68,7 @@ protected:
 
 TEST_F(StandInServer, TheShortestWinIsSpokenScreenByScreenEachOnceInOrder) {
     game_test::ScriptedGame game(speech_test::shortest_win(*service_));
-    play(game);
+    ASSERT_NO_FATAL_FAILURE(speech_test::play_watched(game, service_));
     const std::vector<std::string> spoken = server_->spoken();
     EXPECT_EQ(server_->clients(), 1);
 
@@ -147,7 +135,7 @@ TEST_F(StandInServer, TheSpeechKeysRepeatAndTellTheTimeWithoutReachingTheGame) {
     });
     script.end_key();
     game_test::ScriptedGame game(script.take());
-    play(game);
+    ASSERT_NO_FATAL_FAILURE(speech_test::play_watched(game, service_));
 
     const std::vector<std::string> spoken = server_->spoken();
     ASSERT_GE(spoken.size(), 8u);

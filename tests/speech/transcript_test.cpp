@@ -138,17 +138,9 @@ TEST(Transcript, TheShortestWinAsExpected) {
     localtime_r(&now, &local);
     std::unique_ptr<Transcript> transcript = Transcript::open(path, local, error);
     ASSERT_TRUE(transcript) << error;
-    std::vector<std::unique_ptr<ActionSink>> sinks;
-    sinks.push_back(std::move(transcript));
-    auto service = std::make_unique<SpeechService>(std::move(sinks), false);
-    watch_pages_and_keys(*service);
+    std::unique_ptr<SpeechService> service = speech_test::watched_service(std::move(transcript), false);
     game_test::ScriptedGame game(speech_test::shortest_win(*service));
-    const bool parked = game.play();
-    stop_watching();
-    service.reset();
-    ASSERT_TRUE(parked);
-    EXPECT_EQ(game.stopped_because(), "");
-    EXPECT_EQ(game.steps_left(), 0u);
+    ASSERT_NO_FATAL_FAILURE(speech_test::play_watched(game, service));
 
     const std::string written = without_date(read_file(path));
     const std::string expected = read_file(SPEECH_TEST_FILES "/shortest_win_transcript.txt");
