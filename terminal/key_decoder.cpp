@@ -10,8 +10,7 @@ namespace {
 namespace key = rt::key;
 
 constexpr char esc = 0x1B;
-// A sequence longer than this is no key: it is dropped rather than waited for.
-constexpr size_t longest_sequence = 48;
+constexpr size_t longest_sequence = KeyDecoder::longest_sequence;
 // Ctrl+S, the terminal's old "stop output" key, is the Pause key here, since terminals have none.
 constexpr uint8_t pause_byte = 0x13;
 
@@ -267,6 +266,12 @@ size_t escape(std::string_view s, bool protocol, std::vector<DecodedKey>& out) {
         const int32_t code = application_keypad(s[2]);
         if (code != 0) out.push_back(tap(code));
         return 3;
+    }
+    // Two Escapes before a third are Alt+Escape: Alt does not stack, so a held Escape key's
+    // repeats neither pile up unread nor nest the parse deeper with every one.
+    if (s[1] == esc && s.size() > 2 && s[2] == esc) {
+        out.push_back(tap(27, {false, false, true}));
+        return 2;
     }
     // Alt: the key after the Escape, with Alt held.
     std::vector<DecodedKey> keys;

@@ -4,6 +4,7 @@
 // terminals, the Linux console and tmux (cursor, editing and function keys, with or without a
 // modifier parameter, Shift+Tab), xterm's modified keys and the keyboard protocol that reports
 // every press and release with its modifiers (CSI code;modifiers:event u). No terminal I/O here.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,12 +35,17 @@ struct DecodedKey {
 
 class KeyDecoder {
 public:
+    // A sequence longer than this is no key: it is dropped rather than waited for, so no more
+    // bytes than this are ever held.
+    static constexpr size_t longest_sequence = 48;
+
     // Decodes what it can of the bytes read so far; a sequence cut off at the end is kept for the
     // next call.
     void feed(std::string_view bytes, std::vector<DecodedKey>& out);
     // True while bytes are held that a following byte may complete: the caller waits a short time
     // for more, then calls timeout().
     bool waiting() const { return !pending_.empty(); }
+    size_t held_bytes() const { return pending_.size(); }
     // No more bytes came: a lone Escape is the Escape key (Alt+Escape after two); anything else
     // held is a cut-off sequence and gives nothing.
     void timeout(std::vector<DecodedKey>& out);

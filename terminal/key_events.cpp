@@ -1,5 +1,7 @@
 #include "terminal/key_events.h"
 
+#include <utility>
+
 #include "runtime/input/key_codes.h"
 
 namespace terminal {
@@ -11,10 +13,14 @@ std::vector<KeyEvent> key_events(const DecodedKey& key) {
     case KeyAction::tap: break;
     default: return {};
     }
+    // A modifier key tapped with its own modifier (a terminal still reporting every key) is
+    // pressed once: a second press and release would release a key no longer held.
     std::vector<int32_t> held;
-    if (key.modifiers.shift) held.push_back(rt::key::left_shift);
-    if (key.modifiers.ctrl) held.push_back(rt::key::left_ctrl);
-    if (key.modifiers.alt) held.push_back(rt::key::left_alt);
+    for (const auto& [on, modifier] : {std::pair{key.modifiers.shift, rt::key::left_shift},
+                                       std::pair{key.modifiers.ctrl, rt::key::left_ctrl},
+                                       std::pair{key.modifiers.alt, rt::key::left_alt}}) {
+        if (on && modifier != key.code) held.push_back(modifier);
+    }
     std::vector<KeyEvent> events;
     for (int32_t modifier : held) events.push_back({true, modifier});
     events.push_back({true, key.code});

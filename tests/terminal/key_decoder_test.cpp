@@ -192,6 +192,33 @@ TEST(KeyDecoder, UnknownAndCutOffSequencesGiveNothing) {
     EXPECT_EQ(keys.back(), tap('q'));
 }
 
+TEST(KeyDecoder, RepeatedEscapesAreReadAsTheyCome) {
+    // A held Escape key repeats faster than the Escape wait: each pair is Alt+Escape at once, as
+    // two Escapes are after the wait, and at most the last lone one is held.
+    const struct {
+        std::string bytes;
+        std::vector<DecodedKey> keys;
+    } rows[] = {
+        {"\x1b\x1b\x1b", {tap(27, alt), tap(27)}},
+        {"\x1b\x1b\x1b\x1b", {tap(27, alt), tap(27, alt)}},
+        {"\x1b\x1b\x1b[A", {tap(27, alt), tap(0x4800)}},
+        {"\x1b\x1b\x1b\x1bx", {tap(27, alt), tap('x', alt)}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(decode(row.bytes), row.keys) << "bytes of length " << row.bytes.size();
+        KeyDecoder decoder;
+        std::vector<DecodedKey> out;
+        for (char c : row.bytes) decoder.feed(std::string(1, c), out);
+        decoder.timeout(out);
+        EXPECT_EQ(out, row.keys) << "byte by byte, bytes of length " << row.bytes.size();
+    }
+    KeyDecoder decoder;
+    std::vector<DecodedKey> out;
+    for (int i = 0; i < 1000; ++i) decoder.feed("\x1b", out);
+    EXPECT_EQ(out.size(), 499u);
+    EXPECT_EQ(decoder.held_bytes(), 2u);
+}
+
 TEST(KeyDecoder, ASequenceSplitAcrossReadsIsJoined) {
     KeyDecoder decoder;
     std::vector<DecodedKey> out;

@@ -15,6 +15,9 @@ TEST(KeyEvents, TapsPressTheirModifiersAroundTheKey) {
         {{KeyAction::tap, 'A', {true, false, false}}, {{true, 100304}, {true, 'A'}, {false, 'A'}, {false, 100304}}},
         {{KeyAction::tap, 0x4800, {true, true, true}},
          {{true, 100304}, {true, 100306}, {true, 100308}, {true, 0x4800}, {false, 0x4800}, {false, 100308}, {false, 100306}, {false, 100304}}},
+        // A modifier key with its own modifier is pressed once; another modifier goes round it.
+        {{KeyAction::tap, 100304, {true, false, false}}, {{true, 100304}, {false, 100304}}},
+        {{KeyAction::tap, 100306, {true, true, false}}, {{true, 100304}, {true, 100306}, {false, 100306}, {false, 100304}}},
         {{KeyAction::press, 'q', {}}, {{true, 'q'}}},
         {{KeyAction::release, 100306, {}}, {{false, 100306}}},
         {{KeyAction::suspend, 0, {}}, {}},
