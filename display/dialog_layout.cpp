@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/core/message_box_buttons.h"
+
 namespace display {
 
 namespace {
@@ -53,19 +55,6 @@ std::vector<std::string> dialog_text_lines(std::string_view text, int max_width,
     return lines;
 }
 
-std::vector<rt::MessageBoxAnswer> dialog_answers(rt::MessageBoxButtons buttons) {
-    if (buttons == rt::MessageBoxButtons::yes_no) return {rt::MessageBoxAnswer::yes, rt::MessageBoxAnswer::no};
-    return {rt::MessageBoxAnswer::ok};
-}
-
-std::string_view answer_label(rt::MessageBoxAnswer answer) {
-    switch (answer) {
-    case rt::MessageBoxAnswer::yes: return "Yes";
-    case rt::MessageBoxAnswer::no: return "No";
-    default: return "OK";
-    }
-}
-
 DialogLayout layout_dialog(std::string_view text, rt::MessageBoxButtons buttons, const TextMetrics& metrics) {
     using namespace dialog_spacing;
     DialogLayout layout;
@@ -80,10 +69,10 @@ DialogLayout layout_dialog(std::string_view text, rt::MessageBoxButtons buttons,
         baseline += line_height;
     }
 
-    const std::vector<rt::MessageBoxAnswer> answers = dialog_answers(buttons);
+    const std::vector<rt::MessageBoxAnswer> answers = rt::dialog_answers(buttons);
     int button_width = button_min_width;
     for (rt::MessageBoxAnswer answer : answers) {
-        button_width = std::max(button_width, metrics.width(answer_label(answer)) + 2 * label_side_padding);
+        button_width = std::max(button_width, metrics.width(rt::answer_label(answer)) + 2 * label_side_padding);
     }
     const int button_height = font_height + button_padding;
     const int count = static_cast<int>(answers.size());
@@ -98,7 +87,7 @@ DialogLayout layout_dialog(std::string_view text, rt::MessageBoxButtons buttons,
     for (rt::MessageBoxAnswer answer : answers) {
         DialogButton button;
         button.rect = {x, y, button_width, button_height};
-        button.label = std::string(answer_label(answer));
+        button.label = std::string(rt::answer_label(answer));
         button.answer = answer;
         button.label_x = x + (button_width - metrics.width(button.label)) / 2;
         button.label_baseline = y + (button_height - font_height) / 2 + metrics.ascent;

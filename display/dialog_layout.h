@@ -61,10 +61,6 @@ constexpr int max_text_width = 560;  // longer lines wrap
 // is longer than a whole line.
 std::vector<std::string> dialog_text_lines(std::string_view text, int max_width, const TextMetrics& metrics);
 
-// The buttons of a kind of box, left to right: OK, or Yes and No.
-std::vector<rt::MessageBoxAnswer> dialog_answers(rt::MessageBoxButtons buttons);
-std::string_view answer_label(rt::MessageBoxAnswer answer);
-
 // The whole dialog: text lines at the top left, the buttons centred in a row below them.
 DialogLayout layout_dialog(std::string_view text, rt::MessageBoxButtons buttons, const TextMetrics& metrics);
 

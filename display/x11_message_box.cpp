@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "display/dialog_input.h"
+#include "display/dialog_keysyms.h"
 #include "display/dialog_layout.h"
 #include "display/text_encoding.h"
 #include "display/x11_connection.h"
@@ -239,7 +239,7 @@ private:
 
     Display* display_;
     XFontStruct* font_;
-    DialogController controller_;
+    rt::DialogController controller_;
     DialogLayout layout_;
     Palette palette_{};
     Window window_ = None;

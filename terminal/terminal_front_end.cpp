@@ -12,9 +12,11 @@
 #include <string>
 
 #include "display/window_state/window_state.h"
+#include "runtime/core/dialog_controller.h"
 #include "runtime/core/shared_flags.h"
 #include "runtime/input/key_press.h"
 #include "terminal/colour_sgr.h"
+#include "terminal/dialog_keys.h"
 #include "terminal/key_decoder.h"
 #include "terminal/key_events.h"
 #include "terminal/page_writer.h"
@@ -23,6 +25,7 @@
 #include "terminal/terminal_session.h"
 #include "terminal/terminal_text.h"
 #include "terminal/terminfo_colours.h"
+#include "terminal/text_box.h"
 #include "terminal/wake_pipe.h"
 #include "terminal/window_answers.h"
 
@@ -73,7 +76,7 @@ private:
     bool protocol_answered_ = false;
     bool keyboard_open_ = true;
     std::optional<DialogRequest> dialog_;
-    DialogState dialog_state_;
+    rt::DialogController dialog_controller_{rt::MessageBoxButtons::ok};
     bool dialog_dirty_ = false;
 };
 
@@ -112,7 +115,7 @@ void Loop::deliver(const DecodedKey& key) {
     }
     if (dialog_) {
         if (key.action == KeyAction::release) return;
-        if (const std::optional<rt::MessageBoxAnswer> answer = dialog_key(dialog_state_, key.code, key.modifiers)) {
+        if (const std::optional<rt::MessageBoxAnswer> answer = dialog_controller_.key(dialog_key_for_code(key.code, key.modifiers))) {
             dialog_.reset();
             answer_dialog(*answer);
             clear_for_redraw();
@@ -156,7 +159,7 @@ void Loop::take_wake_reasons() {
     if (wake_reasons.dialog.exchange(false) && !dialog_) {
         dialog_ = waiting_dialog();
         if (dialog_) {
-            dialog_state_ = DialogState{dialog_->buttons, 0};
+            dialog_controller_ = rt::DialogController(dialog_->buttons);
             dialog_dirty_ = true;
         }
     }
@@ -193,7 +196,7 @@ void Loop::draw() {
     if (page_dirty_ && have_page_) writer_.write(page_view(page_), bytes);
     page_dirty_ = false;
     if (dialog_ && dialog_dirty_) {
-        bytes += "\x1b[?25l" + draw_text_box(dialog_->title, dialog_->text, dialog_state_, needed_columns, needed_rows);
+        bytes += "\x1b[?25l" + draw_text_box(dialog_->title, dialog_->text, dialog_controller_, needed_columns, needed_rows);
         // The page writer no longer knows where the cursor is, nor which colours are set.
         writer_.invalidate();
         dialog_dirty_ = false;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "runtime/core/message_box.h"
-#include "terminal/text_box.h"
 
 namespace terminal {
 

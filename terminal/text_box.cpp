@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fonts/cp437_unicode.h"
-#include "runtime/input/key_codes.h"
+#include "runtime/core/message_box_buttons.h"
 #include "terminal/page_writer.h"
 
 namespace terminal {
@@ -36,16 +36,18 @@ std::string repeat(uint8_t code, size_t count) {
     return out;
 }
 
-std::vector<std::string> button_labels(rt::MessageBoxButtons buttons) {
-    if (buttons == rt::MessageBoxButtons::yes_no) return {"[ Yes ]", "[ No ]"};
-    return {"[ OK ]"};
+std::vector<std::string> button_labels(const std::vector<rt::MessageBoxAnswer>& answers) {
+    std::vector<std::string> labels;
+    for (rt::MessageBoxAnswer answer : answers) labels.push_back("[ " + std::string(rt::answer_label(answer)) + " ]");
+    return labels;
 }
 
 }  // namespace
 
-std::string draw_text_box(std::string_view title, std::string_view text, const DialogState& state, int32_t columns, int32_t rows) {
+std::string draw_text_box(std::string_view title, std::string_view text, const rt::DialogController& dialog, int32_t columns,
+                          int32_t rows) {
     const std::vector<std::string> lines = text_lines(text);
-    const std::vector<std::string> buttons = button_labels(state.buttons);
+    const std::vector<std::string> buttons = button_labels(dialog.answers());
     size_t buttons_width = 0;
     for (const std::string& b : buttons) buttons_width += b.size() + 2;
     size_t inner = std::max(title.size() + 4, buttons_width);
@@ -69,43 +71,13 @@ std::string draw_text_box(std::string_view title, std::string_view text, const D
     out += cursor_position(row, left) + std::string(rt::cp437_utf8(186)) + std::string(inner, ' ') + std::string(rt::cp437_utf8(186));
     int32_t column = left + 1 + static_cast<int32_t>((inner - buttons_width) / 2) + 1;
     for (size_t i = 0; i < buttons.size(); ++i) {
-        out += cursor_position(row, column) + std::string(static_cast<int>(i) == state.focused ? focus_colours : box_colours) + buttons[i] +
+        out += cursor_position(row, column) + std::string(static_cast<int>(i) == dialog.focused() ? focus_colours : box_colours) + buttons[i] +
                std::string(box_colours);
         column += static_cast<int32_t>(buttons[i].size()) + 2;
     }
     ++row;
     out += cursor_position(row, left) + std::string(rt::cp437_utf8(200)) + repeat(205, inner) + std::string(rt::cp437_utf8(188));
     return out;
-}
-
-std::optional<rt::MessageBoxAnswer> dialog_key(DialogState& state, int32_t code, rt::KeyModifiers modifiers) {
-    const bool question = state.buttons == rt::MessageBoxButtons::yes_no;
-    const int count = question ? 2 : 1;
-    const rt::MessageBoxAnswer focused_answer =
-        !question ? rt::MessageBoxAnswer::ok : (state.focused == 0 ? rt::MessageBoxAnswer::yes : rt::MessageBoxAnswer::no);
-    switch (code) {
-    case 'y': case 'Y':
-        if (question) return rt::MessageBoxAnswer::yes;
-        return std::nullopt;
-    case 'n': case 'N':
-        if (question) return rt::MessageBoxAnswer::no;
-        return std::nullopt;
-    case 13: case ' ':
-        return focused_answer;
-    case 27:
-        return question ? rt::MessageBoxAnswer::no : rt::MessageBoxAnswer::ok;
-    case 9:
-        state.focused = (state.focused + (modifiers.shift ? count - 1 : 1)) % count;
-        return std::nullopt;
-    case rt::key::right:
-        state.focused = (state.focused + 1) % count;
-        return std::nullopt;
-    case rt::key::left:
-        state.focused = (state.focused + count - 1) % count;
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
 }
 
 }  // namespace terminal

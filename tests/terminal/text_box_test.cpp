@@ -4,14 +4,10 @@
 
 #include <map>
 #include <string>
-#include <vector>
-
-#include "runtime/input/key_codes.h"
 
 namespace terminal {
 namespace {
 
-using rt::MessageBoxAnswer;
 using rt::MessageBoxButtons;
 
 // Where each text of the box lands: the rows and columns its cursor moves name, as a terminal
@@ -33,8 +29,8 @@ std::map<int, std::string> rows_written(const std::string& bytes) {
 }
 
 TEST(TextBox, ShowsTitleTextAndButtonsCentred) {
-    const DialogState state{MessageBoxButtons::yes_no, 0};
-    const std::string bytes = draw_text_box("Unhandled Error #9", "Line: 123 (in main module)\nSubscript out of range\nContinue?", state, 80, 25);
+    const rt::DialogController dialog(MessageBoxButtons::yes_no);
+    const std::string bytes = draw_text_box("Unhandled Error #9", "Line: 123 (in main module)\nSubscript out of range\nContinue?", dialog, 80, 25);
     const std::map<int, std::string> rows = rows_written(bytes);
     // Three text lines, a blank line and the buttons between the top and bottom edges: 7 rows,
     // centred in 25 from row 10 (1-based).
@@ -51,38 +47,21 @@ TEST(TextBox, ShowsTitleTextAndButtonsCentred) {
     EXPECT_EQ(rows.at(16).rfind("\u255a", 0), 0u);
 }
 
-TEST(TextBox, KeysAnswerAsTheWindowsDialog) {
-    struct Row {
-        MessageBoxButtons buttons;
-        std::vector<int32_t> codes;
-        bool shift;
-        std::optional<MessageBoxAnswer> answer;
-    } rows[] = {
-        {MessageBoxButtons::yes_no, {'y'}, false, MessageBoxAnswer::yes},
-        {MessageBoxButtons::yes_no, {'Y'}, true, MessageBoxAnswer::yes},
-        {MessageBoxButtons::yes_no, {'n'}, false, MessageBoxAnswer::no},
-        {MessageBoxButtons::yes_no, {13}, false, MessageBoxAnswer::yes},
-        {MessageBoxButtons::yes_no, {' '}, false, MessageBoxAnswer::yes},
-        {MessageBoxButtons::yes_no, {27}, false, MessageBoxAnswer::no},
-        {MessageBoxButtons::yes_no, {9, 13}, false, MessageBoxAnswer::no},
-        {MessageBoxButtons::yes_no, {9, 9, 13}, false, MessageBoxAnswer::yes},
-        {MessageBoxButtons::yes_no, {rt::key::right, 13}, false, MessageBoxAnswer::no},
-        {MessageBoxButtons::yes_no, {rt::key::left, 13}, false, MessageBoxAnswer::no},
-        {MessageBoxButtons::yes_no, {'x'}, false, std::nullopt},
-        {MessageBoxButtons::ok, {13}, false, MessageBoxAnswer::ok},
-        {MessageBoxButtons::ok, {27}, false, MessageBoxAnswer::ok},
-        {MessageBoxButtons::ok, {'y'}, false, std::nullopt},
-        {MessageBoxButtons::ok, {'n'}, false, std::nullopt},
-    };
-    for (const Row& row : rows) {
-        DialogState state{row.buttons, 0};
-        std::optional<MessageBoxAnswer> answer;
-        for (int32_t code : row.codes) answer = dialog_key(state, code, {row.shift, false, false});
-        EXPECT_EQ(answer, row.answer) << "first key " << row.codes.front() << ", " << row.codes.size() << " keys";
+TEST(TextBox, HighlightsTheControllersFocusedButton) {
+    const std::string focus = "\x1b[0;97;44m";  // white on blue
+    rt::DialogController dialog(MessageBoxButtons::yes_no);
+    const struct {
+        rt::DialogKey key;
+        std::string focused_label;
+    } steps[] = {{rt::DialogKey::other, "[ Yes ]"}, {rt::DialogKey::next, "[ No ]"}, {rt::DialogKey::previous, "[ Yes ]"}};
+    for (const auto& step : steps) {
+        dialog.key(step.key);
+        const std::string bytes = draw_text_box("Question", "Continue?", dialog, 80, 25);
+        const size_t at = bytes.find(focus);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(bytes.find(focus, at + 1), std::string::npos) << "one button has the focus";
+        EXPECT_EQ(bytes.compare(at + focus.size(), step.focused_label.size(), step.focused_label), 0) << step.focused_label;
     }
-    DialogState state{MessageBoxButtons::yes_no, 0};
-    dialog_key(state, 9, {true, false, false});  // Shift+Tab goes back
-    EXPECT_EQ(state.focused, 1);
 }
 
 }  // namespace

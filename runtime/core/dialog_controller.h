@@ -1,12 +1,13 @@
 #pragma once
 // What the keys and the mouse do in a message box: which one answers what, and the keyboard
-// focus between the buttons. No window system here; the X11 dialog feeds it.
+// focus between the buttons. Each front end turns its own keys into DialogKeys and feeds them
+// here, so the window's dialog and the terminal's box answer alike.
 #include <optional>
 #include <vector>
 
 #include "runtime/core/message_box.h"
 
-namespace display {
+namespace rt {
 
 enum class DialogKey {
     other,
@@ -18,30 +19,29 @@ enum class DialogKey {
     previous,  // Shift+Tab, Left
 };
 
-// The dialog key of an X keysym (the keysym values are the X protocol's numbers).
-DialogKey dialog_key_for_keysym(unsigned long keysym);
-
 class DialogController {
 public:
-    explicit DialogController(rt::MessageBoxButtons buttons);
+    explicit DialogController(MessageBoxButtons buttons);
 
     // Y and N answer Yes and No (only in a Yes/No box); Enter and Space the focused button;
     // Escape answers the box's negative choice (No, or OK when OK is all there is).
-    std::optional<rt::MessageBoxAnswer> key(DialogKey key);
+    std::optional<MessageBoxAnswer> key(DialogKey key);
     // A mouse button goes down over a button (or -1, over none): the button shows pressed.
     void pointer_pressed(int button);
     // It comes up over a button: that button answers if it is the one that was pressed.
-    std::optional<rt::MessageBoxAnswer> pointer_released(int button);
+    std::optional<MessageBoxAnswer> pointer_released(int button);
     // The window manager's close button: the same as Escape.
-    std::optional<rt::MessageBoxAnswer> close_requested();
+    std::optional<MessageBoxAnswer> close_requested();
 
+    // The buttons' answers, left to right.
+    const std::vector<MessageBoxAnswer>& answers() const { return answers_; }
     int focused() const { return focused_; }
     int pressed() const { return pressed_; }
 
 private:
-    std::vector<rt::MessageBoxAnswer> answers_;
+    std::vector<MessageBoxAnswer> answers_;
     int focused_ = 0;   // Yes, or OK, takes the focus first
     int pressed_ = -1;
 };
 
-}  // namespace display
+}  // namespace rt

@@ -1,18 +1,15 @@
 // What the keys and mouse answer in a message box.
-#include "display/dialog_input.h"
+#include "runtime/core/dialog_controller.h"
 
 #include <gtest/gtest.h>
 
-// After the test framework, which has a None of its own.
-#include <X11/X.h>
-#include <X11/keysym.h>
-
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
-using display::DialogController;
-using display::DialogKey;
+using rt::DialogController;
+using rt::DialogKey;
 using rt::MessageBoxAnswer;
 using rt::MessageBoxButtons;
 
@@ -68,23 +65,14 @@ TEST(DialogController, AClickAnswersWhenPressAndReleaseAreOnTheSameButton) {
     EXPECT_EQ(dialog.pointer_released(7), std::nullopt);
 }
 
+TEST(DialogController, ButtonsLeftToRight) {
+    EXPECT_EQ(DialogController(MessageBoxButtons::yes_no).answers(), (std::vector{MessageBoxAnswer::yes, MessageBoxAnswer::no}));
+    EXPECT_EQ(DialogController(MessageBoxButtons::ok).answers(), std::vector{MessageBoxAnswer::ok});
+}
+
 TEST(DialogController, TheCloseButtonIsTheNegativeAnswer) {
     EXPECT_EQ(DialogController(MessageBoxButtons::yes_no).close_requested(), MessageBoxAnswer::no);
     EXPECT_EQ(DialogController(MessageBoxButtons::ok).close_requested(), MessageBoxAnswer::ok);
-}
-
-TEST(DialogKeyForKeysym, LettersEnterEscapeAndFocusKeys) {
-    const struct {
-        unsigned long keysym;
-        DialogKey expected;
-    } cases[] = {
-        {XK_y, DialogKey::yes},           {XK_Y, DialogKey::yes},        {XK_n, DialogKey::no},
-        {XK_N, DialogKey::no},            {XK_Return, DialogKey::activate}, {XK_KP_Enter, DialogKey::activate},
-        {XK_space, DialogKey::activate},  {XK_Escape, DialogKey::cancel}, {XK_Tab, DialogKey::next},
-        {XK_Right, DialogKey::next},      {XK_ISO_Left_Tab, DialogKey::previous}, {XK_Left, DialogKey::previous},
-        {XK_o, DialogKey::other},         {XK_F1, DialogKey::other},     {NoSymbol, DialogKey::other},
-    };
-    for (const auto& c : cases) EXPECT_EQ(display::dialog_key_for_keysym(c.keysym), c.expected) << c.keysym;
 }
 
 }  // namespace
