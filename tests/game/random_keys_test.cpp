@@ -52,6 +52,8 @@ const std::vector<std::string> known_commands = {
 const std::vector<int32_t> modifiers = {rt::key::left_ctrl, rt::key::right_ctrl, rt::key::left_alt,
                                         rt::key::right_alt, rt::key::left_shift, rt::key::right_shift};
 
+constexpr uint32_t midnight_ms = 86'400'000;
+
 const std::string help_first_row = "HERE ARE SOME BASIC COMMANDS THAT CAN BE USED IN THE GAME...";
 
 bool capitals_and_spaces(const std::string& text) {
@@ -80,6 +82,8 @@ public:
         if (moment == Moment::end_wait) {
             run.ended = true;
             run.timed_out = Screen::take().row(1) == "It's too late, you weren't able to solve Marrowgate murder.";
+            const int64_t early_ms = deadline_clock_ms() - dynamic_cast<ScriptedTime&>(rt::time_source()).clock_ms();
+            if (run.timed_out && early_ms > 0) fault("the case was lost " + std::to_string(early_ms) + " ms before the deadline");
             return false;
         }
         if (actions_left_ > 0) {
@@ -92,8 +96,8 @@ public:
                 for (int32_t code : modifiers) rt::key_release(code);
                 tap(' ');
             }
-        } else {
-            close(moment);
+        } else if (!close(moment)) {
+            return false;
         }
         return true;
     }
@@ -157,6 +161,15 @@ private:
     }
 
     void play(Moment moment) {
+        // One game in three starts its case late at night, so that the countdown runs on across
+        // midnight, where the time of day starts again at 0.
+        if (moment == Moment::key_wait && run.entries == 0 && !night_decided_) {
+            night_decided_ = true;
+            if (below(3) == 0) {
+                dynamic_cast<ScriptedTime&>(rt::time_source()).now_ms += midnight_ms - day_start_ms - below(40 * 60'000);
+                ++run.clock_jumps;
+            }
+        }
         // A key wait is always given a key: left alone, its polls wait for one in real time. Most
         // frames pass without one, so that the keys do not pile up faster than the entry reads them.
         const uint32_t roll = moment == Moment::key_wait ? 55 + below(45) : below(100);
@@ -206,16 +219,17 @@ private:
     }
 
     // Lets go of every key, ends any line being typed, and asks for HELP at the next entry; after
-    // its reply, QUIT. An entry too close to the deadline is left to run out instead.
-    void close(Moment moment) {
+    // its reply, QUIT. An entry too close to the deadline is left to run out instead. False when
+    // the game has stopped answering and is to be stopped.
+    bool close(Moment moment) {
         if (!closing_) {
             closing_ = true;
             for (int32_t code : held_) rt::key_release(code);
             for (int32_t code : modifiers) rt::key_release(code);
         }
         if (++close_moments_ > 5000) {
-            if (close_moments_ == 5001) fault("the game stopped answering: no help screen and no END");
-            return;
+            fault("the game stopped answering: no help screen and no END");
+            return false;
         }
         switch (moment) {
         case Moment::key_wait:
@@ -224,17 +238,17 @@ private:
                 if (!run.help_answered) fault("HELP was answered with \"" + Screen::take().row(1) + "\"");
             }
             tap(' ');
-            return;
+            return true;
         case Moment::entry:
             line_ended_ = true;
-            if (deadline_clock_ms() - dynamic_cast<ScriptedTime&>(rt::time_source()).clock_ms() < 10'000) return;
+            if (deadline_clock_ms() - dynamic_cast<ScriptedTime&>(rt::time_source()).clock_ms() < 10'000) return true;
             type_line(asked_help_ ? "QUIT" : "HELP");
             asked_help_ = true;
-            return;
+            return true;
         default:
             if (!line_ended_) tap(enter);
             line_ended_ = true;
-            return;
+            return true;
         }
     }
 
@@ -242,7 +256,7 @@ private:
     int actions_left_;
     std::set<int32_t> held_;
     std::optional<Reading> first_reading_;
-    bool closing_ = false, line_ended_ = false, asked_help_ = false;
+    bool night_decided_ = false, closing_ = false, line_ended_ = false, asked_help_ = false;
     int close_moments_ = 0;
 };
 
@@ -259,7 +273,7 @@ TEST(RandomKeys, EveryGameEndsOrStillAnswersAndKeepsItsPageAndStrings) {
         ScriptedGame game(std::move(script));
         const bool parked = game.play();
         const GameRecord& run = player.run;
-        EXPECT_TRUE(parked) << "seed " << seed << ": the game did not stop when asked";
+        EXPECT_TRUE(parked) << "seed " << seed << ": the game neither ended nor stopped for the script within the time limit";
         EXPECT_EQ(game.stopped_because(), "") << "seed " << seed;
         EXPECT_TRUE(run.ended) << "seed " << seed << ": the game never came to END";
         EXPECT_TRUE(run.faults.empty()) << "seed " << seed << ": " << ::testing::PrintToString(run.faults);
