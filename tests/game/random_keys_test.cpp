@@ -82,8 +82,9 @@ public:
         if (moment == Moment::end_wait) {
             run.ended = true;
             run.timed_out = Screen::take().row(1) == "It's too late, you weren't able to solve Marrowgate murder.";
-            const int64_t early_ms = deadline_clock_ms() - dynamic_cast<ScriptedTime&>(rt::time_source()).clock_ms();
-            if (run.timed_out && early_ms > 0) fault("the case was lost " + std::to_string(early_ms) + " ms before the deadline");
+            const int64_t early_ms = deadline_clock_ms() - game_time().clock_ms();
+            if (run.timed_out && early_ms > 0)
+                fault("the case was lost " + std::to_string(early_ms) + " ms before the deadline");
             return false;
         }
         if (actions_left_ > 0) {
@@ -105,6 +106,7 @@ public:
     GameRecord run;
 
 private:
+    static ScriptedTime& game_time() { return dynamic_cast<ScriptedTime&>(rt::time_source()); }
     uint32_t below(uint32_t bound) { return static_cast<uint32_t>(random_() % bound); }
 
     void fault(const std::string& what) {
@@ -147,7 +149,8 @@ private:
                 fault("the prompt row is \"" + line + "\"");
         }
         for (int32_t row = prompt + 1; row <= 24; ++row)
-            if (!capitals_and_spaces(screen.row(row))) fault("under the prompt row " + std::to_string(row) + " is \"" + screen.row(row) + "\"");
+            if (!capitals_and_spaces(screen.row(row)))
+                fault("under the prompt row " + std::to_string(row) + " is \"" + screen.row(row) + "\"");
     }
 
     void tap_key(int32_t code) {
@@ -157,7 +160,8 @@ private:
 
     int32_t random_key() {
         static const std::vector<int32_t> others = other_keys();
-        return below(3) == 0 ? others[below(static_cast<uint32_t>(others.size()))] : static_cast<int32_t>(32 + below(95));
+        if (below(3) == 0) return others[below(static_cast<uint32_t>(others.size()))];
+        return static_cast<int32_t>(' ' + below(95));  // the printable characters
     }
 
     void play(Moment moment) {
@@ -166,7 +170,7 @@ private:
         if (moment == Moment::key_wait && run.entries == 0 && !night_decided_) {
             night_decided_ = true;
             if (below(3) == 0) {
-                dynamic_cast<ScriptedTime&>(rt::time_source()).now_ms += midnight_ms - day_start_ms - below(40 * 60'000);
+                game_time().now_ms += midnight_ms - day_start_ms - below(40 * 60'000);
                 ++run.clock_jumps;
             }
         }
@@ -183,7 +187,9 @@ private:
         } else if (roll < 80) {
             tap_key(random_key());
         } else if (roll < 83) {
-            const int32_t code = below(2) == 0 ? random_key() : below(2) == 0 ? backspace : 'A' + static_cast<int32_t>(below(26));
+            const uint32_t kind = below(4);  // a run of a random key, Backspace, or a letter
+            const int32_t letter = 'A' + static_cast<int32_t>(below(26));
+            const int32_t code = kind < 2 ? random_key() : kind == 2 ? backspace : letter;
             for (uint32_t n = 10 + below(90); n > 0; --n) tap_key(code);
         } else if (roll < 90) {
             const int32_t modifier = modifiers[below(static_cast<uint32_t>(modifiers.size()))];
@@ -207,7 +213,7 @@ private:
     // set) to just before or after the deadline.
     void jump_clock(Moment moment) {
         ++run.clock_jumps;
-        auto& time = dynamic_cast<ScriptedTime&>(rt::time_source());
+        ScriptedTime& time = game_time();
         const uint32_t roll = below(40);
         if (roll == 0 && moment != Moment::key_wait) {
             clock_to_deadline(static_cast<int64_t>(below(6000)) - 4000);
@@ -241,7 +247,7 @@ private:
             return true;
         case Moment::entry:
             line_ended_ = true;
-            if (deadline_clock_ms() - dynamic_cast<ScriptedTime&>(rt::time_source()).clock_ms() < 10'000) return true;
+            if (deadline_clock_ms() - game_time().clock_ms() < 10'000) return true;
             type_line(asked_help_ ? "QUIT" : "HELP");
             asked_help_ = true;
             return true;
@@ -273,7 +279,8 @@ TEST(RandomKeys, EveryGameEndsOrStillAnswersAndKeepsItsPageAndStrings) {
         ScriptedGame game(std::move(script));
         const bool parked = game.play();
         const GameRecord& run = player.run;
-        EXPECT_TRUE(parked) << "seed " << seed << ": the game neither ended nor stopped for the script within the time limit";
+        EXPECT_TRUE(parked) << "seed " << seed
+                            << ": the game neither ended nor stopped for the script within the time limit";
         EXPECT_EQ(game.stopped_because(), "") << "seed " << seed;
         EXPECT_TRUE(run.ended) << "seed " << seed << ": the game never came to END";
         EXPECT_TRUE(run.faults.empty()) << "seed " << seed << ": " << ::testing::PrintToString(run.faults);
