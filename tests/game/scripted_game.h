@@ -394,9 +394,16 @@ private:
     std::string stopped_because_;
 };
 
-// The game's clock reading at the deadline; for script actions, on the program thread.
+// The game's clock reading at the deadline; for script actions, on the program thread, less than a
+// day after the case began. The deadline counts from the midnight before the case began (past
+// 86,400 s when the case runs across midnight), and the case may begin days after the clock did.
 inline int64_t deadline_clock_ms() {
-    return std::llround(game::main_state->deadline * 1000.0) - day_start_ms;
+    constexpr int64_t day_ms = 86'400'000;
+    const int64_t deadline_ms = std::llround(game::main_state->deadline * 1000.0);
+    const int64_t case_start_ms = deadline_ms - std::llround(game::main_state->time_allowed * 1000.0);
+    const int64_t since_first_midnight_ms = day_start_ms + int64_t{rt::time_source().clock_ms()};
+    const int64_t days_before_case = (since_first_midnight_ms - case_start_ms) / day_ms;
+    return days_before_case * day_ms + deadline_ms - day_start_ms;
 }
 
 // Moves the game's clock to the deadline plus past_ms; for script actions, on the program thread.
