@@ -85,6 +85,7 @@ public:
             const int64_t early_ms = deadline_clock_ms() - game_time().clock_ms();
             if (run.timed_out && early_ms > 0)
                 fault("the case was lost " + std::to_string(early_ms) + " ms before the deadline");
+            let_go();
             return false;
         }
         if (actions_left_ > 0) {
@@ -224,14 +225,20 @@ private:
         }
     }
 
+    // Lets go of every key still held, so that the next key pressed is taken as itself.
+    void let_go() {
+        for (int32_t code : held_) rt::key_release(code);
+        for (int32_t code : modifiers) rt::key_release(code);
+        held_.clear();
+    }
+
     // Lets go of every key, ends any line being typed, and asks for HELP at the next entry; after
     // its reply, QUIT. An entry too close to the deadline is left to run out instead. False when
     // the game has stopped answering and is to be stopped.
     bool close(Moment moment) {
         if (!closing_) {
             closing_ = true;
-            for (int32_t code : held_) rt::key_release(code);
-            for (int32_t code : modifiers) rt::key_release(code);
+            let_go();
         }
         if (++close_moments_ > 5000) {
             fault("the game stopped answering: no help screen and no END");
@@ -275,7 +282,7 @@ TEST(RandomKeys, EveryGameEndsOrStillAnswersAndKeepsItsPageAndStrings) {
         test_support::ScriptedMessageBox boxes;
         RandomPlayer player(seed, actions);
         Script script;
-        script.free_play([&player](Moment moment) { return player.act(moment); });
+        script.free_play([&player](Moment moment) { return player.act(moment); }).end_key();
         ScriptedGame game(std::move(script));
         const bool parked = game.play();
         const GameRecord& run = player.run;
@@ -283,6 +290,7 @@ TEST(RandomKeys, EveryGameEndsOrStillAnswersAndKeepsItsPageAndStrings) {
                             << ": the game neither ended nor stopped for the script within the time limit";
         EXPECT_EQ(game.stopped_because(), "") << "seed " << seed;
         EXPECT_TRUE(run.ended) << "seed " << seed << ": the game never came to END";
+        EXPECT_EQ(rt::flags.stop_request.load(), 1) << "seed " << seed << ": END's key did not end the program";
         EXPECT_TRUE(run.faults.empty()) << "seed " << seed << ": " << ::testing::PrintToString(run.faults);
         EXPECT_TRUE(boxes.shown.empty()) << "seed " << seed << ": a dialog \"" << boxes.shown.front().title
                                          << "\": " << boxes.shown.front().text;
