@@ -277,7 +277,7 @@ TEST(RandomKeys, EveryGameEndsOrStillAnswersAndKeepsItsPageAndStrings) {
     const uint64_t seeds = from_environment("MARROWGATE_RANDOM_KEY_SEEDS", 12);
     const int actions = static_cast<int>(from_environment("MARROWGATE_RANDOM_KEY_ACTIONS", 400));
     const uint64_t first_seed = from_environment("MARROWGATE_RANDOM_KEY_SEED", 1);
-    int timed_out = 0, answered = 0, frames = 0, entries = 0, keys = 0, jumps = 0, known = 0;
+    int games = 0, timed_out = 0, answered = 0, frames = 0, entries = 0, keys = 0, jumps = 0, known = 0;
     for (uint64_t seed = first_seed; seed < first_seed + seeds; ++seed) {
         test_support::ScriptedMessageBox boxes;
         RandomPlayer player(seed, actions);
@@ -294,7 +294,8 @@ TEST(RandomKeys, EveryGameEndsOrStillAnswersAndKeepsItsPageAndStrings) {
         EXPECT_TRUE(run.faults.empty()) << "seed " << seed << ": " << ::testing::PrintToString(run.faults);
         EXPECT_TRUE(boxes.shown.empty()) << "seed " << seed << ": a dialog \"" << boxes.shown.front().title
                                          << "\": " << boxes.shown.front().text;
-        if (!parked || !run.ended || !run.faults.empty() || !boxes.shown.empty()) break;
+        if (HasFailure()) break;
+        ++games;
         timed_out += run.timed_out ? 1 : 0;
         answered += run.help_answered ? 1 : 0;
         frames += run.frames;
@@ -303,9 +304,9 @@ TEST(RandomKeys, EveryGameEndsOrStillAnswersAndKeepsItsPageAndStrings) {
         jumps += run.clock_jumps;
         known += run.known;
     }
-    std::printf("%llu games: %d timed out, %d answered HELP at the close; %d keys, %d known commands, %d clock jumps, "
-                "%d entries, %d frames\n",
-                static_cast<unsigned long long>(seeds), timed_out, answered, keys, known, jumps, entries, frames);
+    std::printf("%d games passed: %d timed out, %d answered HELP at the close; %d keys, %d known commands, "
+                "%d clock jumps, %d entries, %d frames\n",
+                games, timed_out, answered, keys, known, jumps, entries, frames);
 }
 
 }  // namespace
