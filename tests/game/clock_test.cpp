@@ -95,6 +95,29 @@ TEST(Clock, CountsOnAcrossMidnight) {
         << "the case is lost 30 minutes after it began, past midnight";
 }
 
+// The deadline's clock reading for a case begun at 00:04 on the clock's second day: half an hour
+// on, not on the day the clock started.
+TEST(Clock, ACaseBegunOnTheNextDayHasItsDeadlineHalfAnHourOn) {
+    constexpr int64_t day_ms = 86'400'000, minute_ms = 60'000;
+    constexpr int64_t case_start_ms = day_ms + 4 * minute_ms;
+    int64_t deadline_reading = 0;
+    Script script;
+    script.any_key().any_key();
+    script.add(Moment::key_wait, "", [] {
+        dynamic_cast<ScriptedTime&>(rt::time_source()).now_ms = clock_at(case_start_ms);
+        tap(' ');
+    });
+    script.add(Moment::entry, "", [&deadline_reading] {
+        deadline_reading = deadline_clock_ms();
+        type_line("Q");
+    });
+    script.end_key();
+    ScriptedGame game(std::move(script));
+    ASSERT_TRUE(game.play());
+    EXPECT_EQ(game.stopped_because(), "");
+    EXPECT_EQ(deadline_reading, int64_t{clock_at(case_start_ms)} + 30 * minute_ms);
+}
+
 // With no time left the frame that finds it shows the ending: a clock of zero is never shown.
 TEST(Clock, NoTimeLeftEndsTheCaseInThatFrame) {
     Script script;

@@ -4,63 +4,15 @@
 // Neither is a leak: the heap is compacted once its 1 MiB is used up and the live list once its
 // 65,535 positions are, so both grow into their first size over the first tens of thousands of
 // edits (the resident memory rising by about 1.8 MiB in all) and never beyond it.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "runtime/strings/string_heap.h"
-#include "runtime/strings/string_storage_view.h"
 #include "scripted_game.h"
+#include "string_memory.h"
 
 namespace game_test {
 namespace {
-
-// Resident memory of the process in bytes.
-size_t resident_bytes() {
-    long pages_total = 0, pages_resident = 0;
-    FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm) return 0;
-    const int read = std::fscanf(statm, "%ld %ld", &pages_total, &pages_resident);
-    std::fclose(statm);
-    return read == 2 ? static_cast<size_t>(pages_resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE)) : 0;
-}
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool resident_memory_is_the_programs = false;  // the sanitizers keep freed memory aside
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool resident_memory_is_the_programs = false;
-#else
-constexpr bool resident_memory_is_the_programs = true;
-#endif
-#else
-constexpr bool resident_memory_is_the_programs = true;
-#endif
-
-struct Reading {
-    size_t heap_size = 0;
-    size_t heap_used = 0;
-    uint32_t heap_growths = 0;
-    uint32_t descriptor_blocks = 0;
-    uint32_t live_strings = 0;
-    uint32_t list_positions = 0;
-    size_t resident = 0;
-};
-
-Reading read_memory() {
-    const rt::StringStorageView view = rt::string_storage_view();
-    Reading r;
-    r.heap_size = view.heap.limit;
-    r.heap_used = view.heap.used;
-    r.heap_growths = view.heap_growths;
-    r.descriptor_blocks = view.descriptor_blocks;
-    for (uint32_t i = 0; i < view.heap.list_count; ++i) r.live_strings += view.heap.list[i] ? 1 : 0;
-    r.list_positions = view.heap.list_count;
-    r.resident = resident_bytes();
-    return r;
-}
 
 TEST(PromptMemory, FiftyThousandEditsStayInTheStringHeapsFirstMegabyte) {
     constexpr int cycle = 300;             // 150 letters, then 150 Backspaces

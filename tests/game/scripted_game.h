@@ -103,12 +103,21 @@ struct Step {
     bool no_frame_before = false;  // a frame of the timed entry before this moment is a fault
     int repeats = 1;  // acts at this many moments of its kind in a row
     bool acted = false;
+    // Free play: acts at every moment, whatever its kind, until it returns false; the moment it
+    // declined goes on to the next step.
+    std::function<bool(Moment)> free_play = nullptr;
 };
 
 // Presses and releases a key, as the window's key intake does.
 inline void tap(int32_t code) {
     rt::key_press(code);
     rt::key_release(code);
+}
+
+// Whether INKEY$ would find nothing.
+inline bool key_buffer_empty() {
+    return rt::emulated_memory.word(rt::EmulatedMemory::key_buffer_head) ==
+           rt::emulated_memory.word(rt::EmulatedMemory::key_buffer_tail);
 }
 
 // Types each character's key.
@@ -146,6 +155,12 @@ public:
     // The game must come to the last step's moment without drawing another frame first.
     Script& no_frame_before() {
         steps.back().no_frame_before = true;
+        return *this;
+    }
+    // From the next moment on: the action decides at each moment, of any kind, until it declines one.
+    Script& free_play(std::function<bool(Moment)> action) {
+        add(Moment::key_wait, "", nullptr);
+        steps.back().free_play = std::move(action);
         return *this;
     }
     Script& add(Moment moment, std::string label, std::function<void()> action) {
@@ -261,11 +276,6 @@ private:
         return true;
     }
 
-    bool key_buffer_empty() const {
-        return rt::emulated_memory.word(rt::EmulatedMemory::key_buffer_head) ==
-               rt::emulated_memory.word(rt::EmulatedMemory::key_buffer_tail);
-    }
-
     static std::string name(Moment moment) {
         switch (moment) {
         case Moment::key_wait: return "key wait";
@@ -315,6 +325,14 @@ private:
             // INKEY$ runs between frames only where an entry drains the queues at its start.
             moment = polled_since_frame_ ? Moment::entry : Moment::frame;
             polled_since_frame_ = false;
+        }
+        while (!script_.steps.empty() && script_.steps.front().free_play) {
+            if (script_.steps.front().free_play(moment)) {
+                frames_waited_ = 0;
+                empty_poll_before_ = false;
+                return;
+            }
+            script_.steps.pop_front();
         }
         if (script_.steps.empty()) {
             stop(moment == Moment::end_wait ? "" : "the script ended before the game did");
@@ -376,11 +394,22 @@ private:
     std::string stopped_because_;
 };
 
+// The game's clock reading at the deadline; for script actions, on the program thread, less than a
+// day after the case began. The deadline counts from the midnight before the case began (past
+// 86,400 s when the case runs across midnight), and the case may begin days after the clock did.
+inline int64_t deadline_clock_ms() {
+    constexpr int64_t day_ms = 86'400'000;
+    const int64_t deadline_ms = std::llround(game::main_state->deadline * 1000.0);
+    const int64_t case_start_ms = deadline_ms - std::llround(game::main_state->time_allowed * 1000.0);
+    const int64_t since_first_midnight_ms = day_start_ms + int64_t{rt::time_source().clock_ms()};
+    const int64_t days_before_case = (since_first_midnight_ms - case_start_ms) / day_ms;
+    return days_before_case * day_ms + deadline_ms - day_start_ms;
+}
+
 // Moves the game's clock to the deadline plus past_ms; for script actions, on the program thread.
 inline void clock_to_deadline(int64_t past_ms) {
     auto& time = dynamic_cast<ScriptedTime&>(rt::time_source());
-    const int64_t deadline_ms = std::llround(game::main_state->deadline * 1000.0) - day_start_ms;
-    time.now_ms = static_cast<uint32_t>(deadline_ms + past_ms);
+    time.now_ms = static_cast<uint32_t>(deadline_clock_ms() + past_ms);
 }
 
 // The three keys of the introduction.

@@ -3,18 +3,14 @@
 // statements (default 150,000) and MARROWGATE_STRING_MODEL_SEED the first seed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "runtime/strings/string_storage_view.h"
 #include "string_statement_machine.h"
+#include "support/environment.h"
 #include "support/runtime_reset.h"
 
 namespace {
 
-uint64_t from_environment(const char* name, uint64_t fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
-}
+using test_support::from_environment;
 
 TEST(StringModel, RandomStatementsKeepEveryVariableEqualToItsModel) {
     const uint64_t total = from_environment("MARROWGATE_STRING_MODEL_STATEMENTS", 150'000);
