@@ -78,6 +78,12 @@ checks = [
     # A release whose press was not seen reaches nothing; the press after it does.
     (b"\x1b[98;1:3u\x1b[120u", ["hit 120"], ["inkey 120"]),
     (b"\x1b[120;1:3u", ["hit -120"], []),
+    # Ctrl+Z hands the terminal back (here at once: the probe's process group is orphaned, so it
+    # does not stop); the keys down then are released, and their releases after are nothing.
+    (b"\x1b[57442;5u", ["hit 100306"], []),
+    (b"\x1b[122;5u", ["hit -100306"], []),
+    (b"\x1b[122;5:3u\x1b[57442;1:3u\x1b[120u", ["hit 120"], ["inkey 120"]),
+    (b"\x1b[120;1:3u", ["hit -120"], []),
 ]
 for sent, hits, inkeys in checks:
     open(report, "w").close()
