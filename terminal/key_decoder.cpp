@@ -212,7 +212,8 @@ void csi_sequence(std::string_view text, char final, bool protocol, std::vector<
     }
     if (final == 'u') {
         const int number = p.at(0);
-        const uint32_t physical = number > 0 && number < static_cast<int>(legacy_keys) ? static_cast<uint32_t>(number) : 0;
+        const bool numbered = number > 0 && number < static_cast<int>(legacy_keys);
+        const uint32_t physical = numbered ? static_cast<uint32_t>(number) : 0;
         sequence_key(unicode_key(number, p.at(0, 1), modifiers.shift), physical, modifiers, event, protocol, out);
         return;
     }

@@ -10,7 +10,8 @@ namespace terminal {
 std::vector<KeyEvent> key_events(const DecodedKey& key, rt::PhysicalKeys& down) {
     switch (key.action) {
     case KeyAction::press: {
-        if (const std::optional<int32_t> replaced = down.press(key.key, key.code)) return {{false, *replaced}, {true, key.code}};
+        const std::optional<int32_t> replaced = down.press(key.key, key.code);
+        if (replaced) return {{false, *replaced}, {true, key.code}};
         return {{true, key.code}};
     }
     case KeyAction::release: {
