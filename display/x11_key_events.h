@@ -2,7 +2,7 @@
 // One X key event, as XLookupString reads it, taken into key intake.
 #include <string_view>
 
-#include "runtime/input/window_keys.h"
+#include "runtime/input/physical_keys.h"
 
 namespace display {
 

@@ -130,6 +130,7 @@ int32_t letter_key(char final) {
 // A key of the keyboard protocol or of xterm's modified keys by its Unicode number (or the
 // protocol's numbers for keys without one), as the window reports the same key; 0 for none.
 int32_t unicode_key(int number, int shifted, bool shift) {
+    if (number <= 0 || number >= static_cast<int>(legacy_keys)) return 0;  // no key's number
     switch (number) {
     case 13: return 13;
     case 9: return 9;
@@ -169,23 +170,29 @@ int32_t unicode_key(int number, int shifted, bool shift) {
     return page_character(static_cast<char32_t>(code));
 }
 
-// A key of a sequence. While the keyboard protocol is on, the event type says press, repeat or
-// release (absent: press), and the modifiers come as keys of their own; otherwise the key is a tap
-// with its modifiers. Ctrl+C is Break, Ctrl+S Pause and Ctrl+Z the suspend, as their control
-// characters are.
-void sequence_key(int32_t code, rt::KeyModifiers modifiers, int event, bool protocol, std::vector<DecodedKey>& out) {
+// A key of a sequence, with the physical key it came from (0 for none). While the keyboard
+// protocol is on, the event type says press, repeat or release (absent: press), and the modifiers
+// come as keys of their own; otherwise the key is a tap with its modifiers, and a release is
+// dropped: it is no new press. Ctrl+C is Break, Ctrl+S Pause and Ctrl+Z the suspend, as their
+// control characters are.
+void sequence_key(int32_t code, uint32_t physical, rt::KeyModifiers modifiers, int event, bool protocol,
+                  std::vector<DecodedKey>& out) {
+    if (event == 3) {
+        if (protocol && physical != 0) out.push_back({KeyAction::release, 0, {}, physical});
+        return;
+    }
     if (code == 0) return;
     if (modifiers.ctrl && (code == 'c' || code == 'C')) code = key::break_key;
     if (modifiers.ctrl && (code == 's' || code == 'S')) code = key::pause;
     if (modifiers.ctrl && (code == 'z' || code == 'Z')) {
-        if (event != 3) out.push_back({KeyAction::suspend, 0, {}});
+        out.push_back({KeyAction::suspend, 0, {}});
         return;
     }
     if (!protocol) {
         out.push_back(tap(code, modifiers));
         return;
     }
-    out.push_back({event == 3 ? KeyAction::release : KeyAction::press, code, {}});
+    out.push_back({KeyAction::press, code, {}, physical});
 }
 
 // A complete CSI sequence: text between "ESC [" and the final byte.
@@ -204,7 +211,10 @@ void csi_sequence(std::string_view text, char final, bool protocol, std::vector<
         return;
     }
     if (final == 'u') {
-        sequence_key(unicode_key(p.at(0), p.at(0, 1), modifiers.shift), modifiers, event, protocol, out);
+        const int number = p.at(0);
+        const bool numbered = number > 0 && number < static_cast<int>(legacy_keys);
+        const uint32_t physical = numbered ? static_cast<uint32_t>(number) : 0;
+        sequence_key(unicode_key(number, p.at(0, 1), modifiers.shift), physical, modifiers, event, protocol, out);
         return;
     }
     if (final == '~' && p.at(0) == 27) {  // xterm's modified keys: 27;modifiers;code~
@@ -214,7 +224,7 @@ void csi_sequence(std::string_view text, char final, bool protocol, std::vector<
         return;
     }
     const int32_t code = final == '~' ? tilde_key(p.at(0)) : letter_key(final);
-    sequence_key(code, modifiers, event, protocol, out);
+    sequence_key(code, code != 0 ? legacy_keys + static_cast<uint32_t>(code >> 8) : 0, modifiers, event, protocol, out);
 }
 
 // The keypad's keys in application mode: ESC O j to ESC O y, and Enter as ESC O M.

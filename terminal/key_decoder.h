@@ -14,6 +14,13 @@
 
 namespace terminal {
 
+// The keyboard protocol's key numbers, which name the physical key whatever the modifiers make of
+// it: a key's Unicode code point unshifted (97 for the A key), or the protocol's own number from
+// 57344 up for keys without one. The keys it reports in the older forms (cursor, editing and
+// function keys) are numbered above those, by the scan code of their runtime code.
+constexpr uint32_t legacy_keys = 0x110000;
+constexpr uint32_t protocol_key_space = legacy_keys + 0x100;
+
 enum class KeyAction {
     tap,          // a key pressed with its modifiers held: the terminal reports no release
     press,        // a press (or auto-repeat) from the keyboard protocol: modifiers come as keys
@@ -25,11 +32,14 @@ enum class KeyAction {
 
 struct DecodedKey {
     KeyAction action = KeyAction::tap;
-    int32_t code = 0;  // the runtime key code (for tap, press and release)
+    // The runtime key code of a tap or press. A release has none: it releases whatever its
+    // physical key pressed, which the modifiers held now may name otherwise.
+    int32_t code = 0;
     rt::KeyModifiers modifiers;  // held around a tap
+    uint32_t key = 0;            // the physical key of a press or release: a protocol key number
     bool operator==(const DecodedKey& other) const {
         return action == other.action && code == other.code && modifiers.shift == other.modifiers.shift &&
-               modifiers.ctrl == other.modifiers.ctrl && modifiers.alt == other.modifiers.alt;
+               modifiers.ctrl == other.modifiers.ctrl && modifiers.alt == other.modifiers.alt && key == other.key;
     }
 };
 
@@ -49,7 +59,8 @@ public:
     // No more bytes came: a lone Escape is the Escape key (Alt+Escape after two); anything else
     // held is a cut-off sequence and gives nothing.
     void timeout(std::vector<DecodedKey>& out);
-    // Once the keyboard protocol is switched on, sequences are presses and releases of their own.
+    // Once the keyboard protocol is switched on, sequences are presses and releases of their own;
+    // while it is off, a release sequence (a terminal left reporting them) is no key.
     void set_protocol(bool on) { protocol_ = on; }
 
 private:

@@ -1,15 +1,23 @@
 #include "terminal/key_events.h"
 
+#include <optional>
 #include <utility>
 
 #include "runtime/input/key_codes.h"
 
 namespace terminal {
 
-std::vector<KeyEvent> key_events(const DecodedKey& key) {
+std::vector<KeyEvent> key_events(const DecodedKey& key, rt::PhysicalKeys& down) {
     switch (key.action) {
-    case KeyAction::press: return {{true, key.code}};
-    case KeyAction::release: return {{false, key.code}};
+    case KeyAction::press: {
+        const std::optional<int32_t> replaced = down.press(key.key, key.code);
+        if (replaced) return {{false, *replaced}, {true, key.code}};
+        return {{true, key.code}};
+    }
+    case KeyAction::release: {
+        if (const std::optional<int32_t> pressed = down.release(key.key)) return {{false, *pressed}};
+        return {};
+    }
     case KeyAction::tap: break;
     default: return {};
     }

@@ -61,12 +61,14 @@ public:
 private:
     void read_keyboard();
     void deliver(const DecodedKey& key);
+    void release_keys_down();
     void take_wake_reasons();
     void draw();
     void clear_for_redraw();
     void output(const std::string& bytes);
 
     KeyDecoder decoder_;
+    rt::PhysicalKeys keys_down_{protocol_key_space};
     PageWriter writer_;
     PageSnapshot page_;
     bool have_page_ = false;
@@ -113,8 +115,8 @@ void Loop::deliver(const DecodedKey& key) {
     default:
         break;
     }
-    if (dialog_) {
-        if (key.action == KeyAction::release) return;
+    // A release still reaches the runtime while the dialog is up: its key went down before.
+    if (dialog_ && key.action != KeyAction::release) {
         if (const std::optional<rt::MessageBoxAnswer> answer = dialog_controller_.key(dialog_key_for_code(key.code, key.modifiers))) {
             dialog_.reset();
             answer_dialog(*answer);
@@ -124,10 +126,16 @@ void Loop::deliver(const DecodedKey& key) {
         }
         return;
     }
-    for (const KeyEvent& event : key_events(key)) {
+    for (const KeyEvent& event : key_events(key, keys_down_)) {
         if (event.press) rt::key_press(event.code);
         else rt::key_release(event.code);
     }
+}
+
+// The keys the protocol reported down whose releases will not come: the terminal was handed to
+// the shell (the protocol popped) or is gone, as the window's keys are on focus loss.
+void Loop::release_keys_down() {
+    for (const int32_t code : keys_down_.release_all()) rt::key_release(code);
 }
 
 void Loop::read_keyboard() {
@@ -137,6 +145,7 @@ void Loop::read_keyboard() {
     if (n <= 0) {
         // The terminal is gone: as when the window is closed.
         keyboard_open_ = false;
+        release_keys_down();
         rt::flags.close_request.fetch_or(1);
         return;
     }
@@ -150,6 +159,7 @@ void Loop::take_wake_reasons() {
     // Both are taken, whichever was set: either way the picture is gone or misplaced.
     const bool resized = wake_reasons.resized.exchange(false);
     const bool resumed = wake_reasons.resumed.exchange(false);
+    if (resumed) release_keys_down();
     if (resized || resumed) {
         size_ = terminal_size();
         notice_shown_ = false;
@@ -217,8 +227,9 @@ void Loop::run() {
             decoder_.timeout(keys);
             for (const DecodedKey& key : keys) deliver(key);
         }
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) read_keyboard();
+        // The wake-up first: keys read after a resume are not released with those from before it.
         if (fds[1].revents & POLLIN) take_wake_reasons();
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) read_keyboard();
         // While the dialog is up the page is drawn only when it is answered: the box stays whole.
         if (!dialog_ || dialog_dirty_) draw();
     }

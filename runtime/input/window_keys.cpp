@@ -29,27 +29,4 @@ int32_t special_key_code(int special) {
     return 0;
 }
 
-std::optional<int32_t> PhysicalKeys::press(uint32_t key, int32_t code) {
-    if (key >= key_count) return std::nullopt;
-    const std::optional<int32_t> before = down_[key];
-    down_[key] = code;
-    return before && *before != code ? before : std::nullopt;
-}
-
-std::optional<int32_t> PhysicalKeys::release(uint32_t key) {
-    if (key >= key_count) return std::nullopt;
-    const std::optional<int32_t> pressed = down_[key];
-    down_[key].reset();
-    return pressed;
-}
-
-std::vector<int32_t> PhysicalKeys::release_all() {
-    std::vector<int32_t> codes;
-    for (std::optional<int32_t>& code : down_) {
-        if (code) codes.push_back(*code);
-        code.reset();
-    }
-    return codes;
-}
-
 }  // namespace rt

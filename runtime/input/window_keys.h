@@ -1,10 +1,7 @@
 #pragma once
 // The window system's key reports turned into runtime key codes: the character and special-key
-// reports as the window toolkit gives them, and the physical keys behind them.
-#include <array>
+// reports as the window toolkit gives them.
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 #include "runtime/input/key_modifiers.h"
 
@@ -20,25 +17,5 @@ int32_t character_key_code(uint8_t character, KeyModifiers modifiers, bool contr
 // Page Down, Home, End, Insert (104-108), left/right Shift, Ctrl, Alt (112-117). Any other
 // number is no key of the runtime: 0.
 int32_t special_key_code(int special);
-
-// The runtime code each physical key went down with, so that its release releases that very code
-// even when the modifiers changed in between (Shift+A released after Shift reports "a").
-// Used by the one thread that reads the key events.
-class PhysicalKeys {
-public:
-    static constexpr uint32_t key_count = 256;
-
-    // Records the code a key went down with. Returns a code to release first when the key was
-    // already down with another code (its auto-repeat after a modifier changed).
-    std::optional<int32_t> press(uint32_t key, int32_t code);
-    // The code the key went down with, now forgotten; nothing when its press was not seen.
-    std::optional<int32_t> release(uint32_t key);
-    // Forgets every key that is down and returns their codes: the window lost the keyboard and
-    // their releases will go elsewhere.
-    std::vector<int32_t> release_all();
-
-private:
-    std::array<std::optional<int32_t>, key_count> down_{};
-};
 
 }  // namespace rt

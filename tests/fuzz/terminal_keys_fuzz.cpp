@@ -4,7 +4,10 @@
 // its longest sequence, give the same keys whether the bytes came in those reads, in one read
 // between pauses or byte by byte, read a printable character outside any sequence as its own key,
 // hold nothing once timed out, name only keys the runtime knows, and give presses and releases
-// only while the keyboard protocol is on; every tap's key events release exactly what they press.
+// only while the keyboard protocol is on, each naming its physical key; every tap's key events
+// release exactly what they press, and once the protocol's presses and releases are taken through
+// the physical keys down as the front end does, no code is left held that those keys do not still
+// hold.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +20,7 @@
 
 #include "runtime/input/key_codes.h"
 #include "runtime/input/key_table.h"
+#include "runtime/input/physical_keys.h"
 #include "terminal/key_decoder.h"
 #include "terminal/key_events.h"
 
@@ -129,20 +133,29 @@ std::vector<DecodedKey> decode_joined(const std::vector<Read>& reads, bool proto
 }
 
 void check_keys(const std::vector<DecodedKey>& keys, bool protocol) {
+    rt::PhysicalKeys down(terminal::protocol_key_space);
+    // The codes the runtime holds: a press holds its code once however often it repeats (and two
+    // physical keys may share one), a release lets it go.
+    std::set<int32_t> held;
     for (const DecodedKey& key : keys) {
         if (key.action != KeyAction::tap && key.action != KeyAction::press && key.action != KeyAction::release) continue;
-        if (!known_code(key.code)) fail("a key the runtime does not know", key.code);
+        if (key.action != KeyAction::release && !known_code(key.code)) fail("a key the runtime does not know", key.code);
         if (key.action != KeyAction::tap) {
             if (!protocol) fail("a press or release without the keyboard protocol", key.code);
-            continue;
+            if (key.key == 0 || key.key >= terminal::protocol_key_space) fail("no physical key", static_cast<int32_t>(key.key));
         }
-        std::set<int32_t> held;
-        for (const terminal::KeyEvent& event : terminal::key_events(key)) {
-            if (event.press && !held.insert(event.code).second) fail("a tap presses a key it already holds", event.code);
-            if (!event.press && held.erase(event.code) == 0) fail("a tap releases a key it does not hold", event.code);
+        std::set<int32_t> tapped;
+        for (const terminal::KeyEvent& event : terminal::key_events(key, down)) {
+            if (event.press) held.insert(event.code);
+            else held.erase(event.code);
+            if (key.action != KeyAction::tap) continue;
+            if (event.press && !tapped.insert(event.code).second) fail("a tap presses a key it already holds", event.code);
+            if (!event.press && tapped.erase(event.code) == 0) fail("a tap releases a key it does not hold", event.code);
         }
-        if (!held.empty()) fail("a tap leaves a key held", *held.begin());
+        if (!tapped.empty()) fail("a tap leaves a key held", *tapped.begin());
     }
+    for (const int32_t code : down.release_all()) held.erase(code);
+    if (!held.empty()) fail("a key left held that no physical key holds", *held.begin());
 }
 
 }  // namespace

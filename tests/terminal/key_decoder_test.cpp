@@ -19,8 +19,10 @@ constexpr Mods ctrl_shift{true, true, false};
 constexpr Mods alt_shift{true, false, true};
 
 DecodedKey tap(int32_t code, Mods m = none) { return {KeyAction::tap, code, {m.shift, m.ctrl, m.alt}}; }
-DecodedKey press(int32_t code) { return {KeyAction::press, code, {}}; }
-DecodedKey release(int32_t code) { return {KeyAction::release, code, {}}; }
+// The protocol's presses and releases carry the physical key: its key number (Unicode unshifted,
+// or the protocol's own), or 0x110000 plus the scan code for the cursor, editing and function keys.
+DecodedKey press(uint32_t key, int32_t code) { return {KeyAction::press, code, {}, key}; }
+DecodedKey release(uint32_t key) { return {KeyAction::release, 0, {}, key}; }
 
 std::vector<DecodedKey> decode(const std::string& bytes, bool protocol = false) {
     KeyDecoder decoder;
@@ -126,44 +128,81 @@ TEST(KeyDecoder, CommonTerminalSequencesGiveTheWindowsKeyCodes) {
 // The keyboard protocol: CSI number[:shifted];modifiers[:event] u, and the legacy forms with an
 // event type after the modifiers; modifier keys are keys of their own.
 const Row protocol_rows[] = {
-    {"press a", "\x1b[97u", press('a')},
-    {"press a, event 1", "\x1b[97;1:1u", press('a')},
-    {"repeat a", "\x1b[97;1:2u", press('a')},
-    {"release a", "\x1b[97;1:3u", release('a')},
-    {"Shift+a with its shifted key", "\x1b[97:65;2u", press('A')},
-    {"Shift+a without it", "\x1b[97;2u", press('A')},
-    {"Shift+1 as !", "\x1b[49:33;2u", press('!')},
-    {"Enter", "\x1b[13u", press(13)},
+    {"press a", "\x1b[97u", press(97, 'a')},
+    {"press a, event 1", "\x1b[97;1:1u", press(97, 'a')},
+    {"repeat a", "\x1b[97;1:2u", press(97, 'a')},
+    {"release a", "\x1b[97;1:3u", release(97)},
+    {"Shift+a with its shifted key", "\x1b[97:65;2u", press(97, 'A')},
+    {"Shift+a without it", "\x1b[97;2u", press(97, 'A')},
+    {"Shift+a released: the A key", "\x1b[97:65;2:3u", release(97)},
+    {"Shift+1 as !", "\x1b[49:33;2u", press(49, '!')},
+    {"Enter", "\x1b[13u", press(13, 13)},
     {"Enter released", "\x1b[13;1:3u", release(13)},
-    {"Tab", "\x1b[9u", press(9)},
-    {"Backspace", "\x1b[127u", press(8)},
-    {"Escape", "\x1b[27u", press(27)},
-    {"left Shift", "\x1b[57441;2u", press(100304)},
-    {"left Shift released", "\x1b[57441;1:3u", release(100304)},
-    {"right Shift", "\x1b[57447;2u", press(100303)},
-    {"left Ctrl", "\x1b[57442;5u", press(100306)},
-    {"right Ctrl", "\x1b[57448;5u", press(100305)},
-    {"left Alt", "\x1b[57443;3u", press(100308)},
-    {"right Alt", "\x1b[57449;3u", press(100307)},
-    {"Pause key", "\x1b[57362u", press(100019)},
-    {"Ctrl+C is Break", "\x1b[99;5u", press(100318)},
-    {"Ctrl+a", "\x1b[97;5u", press('a')},
-    {"keypad 7", "\x1b[57406u", press('7')},
-    {"keypad Enter", "\x1b[57414u", press(13)},
-    {"keypad Up", "\x1b[57419u", press(0x4800)},
-    {"Up pressed", "\x1b[A", press(0x4800)},
-    {"Up released", "\x1b[1;1:3A", release(0x4800)},
-    {"F1 released", "\x1b[1;1:3P", release(0x3B00)},
-    {"F5 released", "\x1b[15;1:3~", release(0x3F00)},
-    {"Delete repeated", "\x1b[3;1:2~", press(0x5300)},
-    {"Shift+Tab", "\x1b[9;2u", press(9)},
+    {"Tab", "\x1b[9u", press(9, 9)},
+    {"Backspace", "\x1b[127u", press(127, 8)},
+    {"Escape", "\x1b[27u", press(27, 27)},
+    {"left Shift", "\x1b[57441;2u", press(57441, 100304)},
+    {"left Shift released", "\x1b[57441;1:3u", release(57441)},
+    {"right Shift", "\x1b[57447;2u", press(57447, 100303)},
+    {"left Ctrl", "\x1b[57442;5u", press(57442, 100306)},
+    {"right Ctrl", "\x1b[57448;5u", press(57448, 100305)},
+    {"left Alt", "\x1b[57443;3u", press(57443, 100308)},
+    {"right Alt", "\x1b[57449;3u", press(57449, 100307)},
+    {"Pause key", "\x1b[57362u", press(57362, 100019)},
+    {"Ctrl+C is Break", "\x1b[99;5u", press(99, 100318)},
+    {"Ctrl+C released: the C key", "\x1b[99;5:3u", release(99)},
+    {"Ctrl+Z released: the Z key", "\x1b[122;5:3u", release(122)},
+    {"Ctrl+a", "\x1b[97;5u", press(97, 'a')},
+    {"keypad 7", "\x1b[57406u", press(57406, '7')},
+    {"keypad Enter", "\x1b[57414u", press(57414, 13)},
+    {"keypad Up", "\x1b[57419u", press(57419, 0x4800)},
+    {"Up pressed", "\x1b[A", press(0x110048, 0x4800)},
+    {"Up released", "\x1b[1;1:3A", release(0x110048)},
+    {"Ctrl+Up released", "\x1b[1;5:3A", release(0x110048)},
+    {"F1 released", "\x1b[1;1:3P", release(0x11003B)},
+    {"F5 pressed", "\x1b[15~", press(0x11003F, 0x3F00)},
+    {"F5 released", "\x1b[15;1:3~", release(0x11003F)},
+    {"Delete repeated", "\x1b[3;1:2~", press(0x110053, 0x5300)},
+    {"Home as 1~ released", "\x1b[1;1:3~", release(0x110047)},
+    {"Home as 7~ released: the same key", "\x1b[7;1:3~", release(0x110047)},
+    {"Shift+Tab", "\x1b[9;2u", press(9, 9)},
     {"Caps Lock is no key of ours", "\x1b[57358u", DecodedKey{}},
+    {"its release is left to the front end, which saw no press", "\x1b[57358;1:3u", release(57358)},
+    {"no key number", "\x1b[0:65;2u", DecodedKey{}},
+    {"a number beyond Unicode", "\x1b[1114112:65;2u", DecodedKey{}},
+    {"its release", "\x1b[1114112;1:3u", DecodedKey{}},
+    {"an unknown ~ key released", "\x1b[99;1:3~", DecodedKey{}},
 };
 
 TEST(KeyDecoder, KeyboardProtocolReportsPressesAndReleases) {
     for (const Row& row : protocol_rows) {
         const std::vector<DecodedKey> keys = decode(row.bytes, true);
-        if (row.key.code == 0) {
+        if (row.key == DecodedKey{}) {
+            EXPECT_TRUE(keys.empty()) << row.terminal;
+            continue;
+        }
+        ASSERT_EQ(keys.size(), 1u) << row.terminal;
+        EXPECT_EQ(keys[0], row.key) << row.terminal << ": got code " << keys[0].code;
+    }
+}
+
+TEST(KeyDecoder, WithoutTheProtocolAReleaseIsNoKey) {
+    // A terminal left reporting releases by another program: presses and repeats are taps, the
+    // releases give nothing (they are no second tap of the key).
+    const Row rows[] = {
+        {"press a", "\x1b[97;1:1u", tap('a')},
+        {"repeat a", "\x1b[97;1:2u", tap('a')},
+        {"release a", "\x1b[97;1:3u", DecodedKey{}},
+        {"Shift+a released", "\x1b[97:65;2:3u", DecodedKey{}},
+        {"Up released", "\x1b[1;1:3A", DecodedKey{}},
+        {"F5 released", "\x1b[15;1:3~", DecodedKey{}},
+        {"left Shift released", "\x1b[57441;1:3u", DecodedKey{}},
+        {"Ctrl+Z released", "\x1b[122;5:3u", DecodedKey{}},
+        {"Alt+a released", "\x1b\x1b[97;1:3u", DecodedKey{}},
+    };
+    for (const Row& row : rows) {
+        const std::vector<DecodedKey> keys = decode(row.bytes);
+        if (row.key == DecodedKey{}) {
             EXPECT_TRUE(keys.empty()) << row.terminal;
             continue;
         }

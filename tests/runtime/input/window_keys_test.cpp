@@ -1,10 +1,8 @@
-// The window system's key reports as runtime codes: characters, special keys and the physical
-// key behind a release.
+// The window system's key reports as runtime codes: characters and special keys.
 #include "runtime/input/window_keys.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace {
 
@@ -62,38 +60,6 @@ TEST(SpecialKeyCode, FunctionCursorAndModifierKeys) {
         {118, 0},      {-1, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(rt::special_key_code(c.special), c.expected) << c.special;
-}
-
-TEST(PhysicalKeys, AReleaseReleasesWhatThatKeyPressed) {
-    rt::PhysicalKeys keys;
-    // Shift down, A down ("A"), Shift up, A up: the release reports "a", but 65 went down.
-    keys.press(50, 100304);
-    keys.press(38, 65);
-    EXPECT_EQ(keys.release(50), 100304);
-    EXPECT_EQ(keys.release(38), 65);
-    EXPECT_EQ(keys.release(38), std::nullopt) << "released once";
-    EXPECT_EQ(keys.release(39), std::nullopt) << "never seen going down";
-}
-
-TEST(PhysicalKeys, ARepeatUnderOtherModifiersReplacesTheCode) {
-    rt::PhysicalKeys keys;
-    EXPECT_EQ(keys.press(38, 97), std::nullopt);
-    EXPECT_EQ(keys.press(38, 97), std::nullopt) << "a plain repeat";
-    EXPECT_EQ(keys.press(38, 65), 97) << "Shift went down while a repeated";
-    EXPECT_EQ(keys.release(38), 65);
-}
-
-TEST(PhysicalKeys, LosingTheKeyboardReleasesEverythingDown) {
-    rt::PhysicalKeys keys;
-    keys.press(37, 100306);
-    keys.press(127, 100019);
-    keys.press(255, 'q');
-    keys.press(256, 'z');  // beyond the X key range: not tracked
-    std::vector<int32_t> released = keys.release_all();
-    std::sort(released.begin(), released.end());
-    EXPECT_EQ(released, (std::vector<int32_t>{'q', 100019, 100306}));
-    EXPECT_TRUE(keys.release_all().empty());
-    EXPECT_EQ(keys.release(256), std::nullopt);
 }
 
 }  // namespace

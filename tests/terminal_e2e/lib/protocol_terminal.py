@@ -3,8 +3,9 @@
 Usage: protocol_terminal.py <probe> <report file>. Starts the probe (keys mode) on the pty,
 answers its queries as such a terminal does (the protocol's flags, then the device attributes),
 waits for the protocol to be pushed, then sends presses and releases in the protocol's form and
-checks what _KEYHIT and INKEY$ report; ends with Ctrl+C and checks that the protocol is popped
-and the exit code is 0. Prints one line per check; exit 1 at the first failure."""
+checks what _KEYHIT and INKEY$ report (a release releases what its physical key pressed); ends
+with Ctrl+C and checks that the protocol is popped and the exit code is 0. Prints one line per
+check; exit 1 at the first failure."""
 import os
 import pty
 import select
@@ -71,6 +72,18 @@ checks = [
     (b"\x1b[120;3u", ["hit 120"], ["inkey 0 45"]),
     (b"\x1b[120;3:3u", ["hit -120"], []),
     (b"\x1b[57443;1:3u", ["hit -100308"], []),
+    # Shift down, A down, Shift up, A up: the release is the A key's, which went down as 65.
+    (b"\x1b[57441;2u\x1b[97:65;2u", ["hit 100304", "hit 65"], ["inkey 65"]),
+    (b"\x1b[57441;1:3u\x1b[97;1:3u", ["hit -100304", "hit -65"], []),
+    # A release whose press was not seen reaches nothing; the press after it does.
+    (b"\x1b[98;1:3u\x1b[120u", ["hit 120"], ["inkey 120"]),
+    (b"\x1b[120;1:3u", ["hit -120"], []),
+    # Ctrl+Z hands the terminal back (here at once: the probe's process group is orphaned, so it
+    # does not stop); the keys down then are released, and their releases after are nothing.
+    (b"\x1b[57442;5u", ["hit 100306"], []),
+    (b"\x1b[122;5u", ["hit -100306"], []),
+    (b"\x1b[122;5:3u\x1b[57442;1:3u\x1b[120u", ["hit 120"], ["inkey 120"]),
+    (b"\x1b[120;1:3u", ["hit -120"], []),
 ]
 for sent, hits, inkeys in checks:
     open(report, "w").close()
