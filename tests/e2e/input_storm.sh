@@ -7,6 +7,7 @@
 # STORM_SEED picks another storm (default 1).
 source "$(dirname "$0")/lib/e2e.bash"
 source "$(dirname "$0")/lib/game_play.bash"
+source "$(dirname "$0")/lib/own_x_server.bash"
 
 SEED=${STORM_SEED:-1}
 RANDOM=$SEED
@@ -19,9 +20,12 @@ plain=(a q z Z 5 space BackSpace Tab Escape F1 F5 F10 F12 Insert Delete Home End
 modifiers=(shift ctrl alt super shift+ctrl ctrl+alt shift+alt)
 chorded=(a b x 7 F2 F11 Tab Left Home BackSpace space)
 
+# A display of its own: the storm's lock keys, and whatever xdotool toggles to type keypad keys,
+# would outlast the script on a shared one.
+own_x_server
 xmessage -geometry +700+600 "another window" &
 other_pid=$!
-trap 'kill "$other_pid" 2>/dev/null || true; cleanup' EXIT
+trap 'kill "$other_pid" 2>/dev/null || true; cleanup; stop_own_x_server KILL' EXIT
 start_game
 introduction
 other=$(xdotool search --sync --onlyvisible --class xmessage | head -n1)
