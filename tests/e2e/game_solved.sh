@@ -13,11 +13,5 @@ command "west"
 command "present evidence"
 wait_for_screen "the solved ending" 0000AA 80
 (($(colour_share "$WORK/screen.png" FFFF55) > 0)) || fail "the ending has no yellow text"
-press space
-wait_for_screen "the ending's second page" 0000AA 80
-press space
-sleep 0.5
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended before END's key"
-xdotool key space
-expect_clean_exit "END's key after the solved ending"
+solved_ending_ends_game "the solved ending"
 echo "the solved ending was shown in yellow on blue and the game ended with exit code 0"

@@ -52,11 +52,5 @@ sleep 1
 command "west"
 command "present evidence"
 wait_for_screen "the solved ending after the storm" 0000AA 80
-press space
-wait_for_screen "the ending's second page" 0000AA 80
-press space
-sleep 0.5
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended before END's key"
-xdotool key space
-expect_clean_exit "END's key after the storm"
+solved_ending_ends_game "the storm"
 echo "after a storm of seed $SEED the game gave the solved ending and ended with exit code 0"

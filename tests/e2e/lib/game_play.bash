@@ -62,6 +62,18 @@ start_game() {
 # introduction: the three keys before the first turn.
 introduction() { press space; press space; press space; wait_for_prompt; }
 
+# solved_ending_ends_game <after what>: from the solved ending's first page, its second page in
+# blue, END's wait, and END's key ending the game with exit code 0.
+solved_ending_ends_game() {
+  press space
+  wait_for_screen "the ending's second page" 0000AA 80
+  press space
+  sleep 0.5
+  kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended before END's key"
+  xdotool key space
+  expect_clean_exit "END's key after $1"
+}
+
 # steady_page_pixels <file>: the game window's client area as raw RGB once two screenshots a
 # moment apart agree, so that a page still being drawn is not compared.
 steady_page_pixels() {
