@@ -203,6 +203,11 @@ void csi_sequence(std::string_view text, char final, bool protocol, std::vector<
         if (final == 'c' && !text.empty() && text[0] == '?') out.push_back({KeyAction::attributes, 0, {}});
         return;
     }
+    // Focus reports, whichever the protocol: CSI I and CSI O with no parameters.
+    if (text.empty() && (final == 'I' || final == 'O')) {
+        out.push_back({final == 'I' ? KeyAction::focus_in : KeyAction::focus_out, 0, {}});
+        return;
+    }
     const rt::KeyModifiers modifiers = parameter_modifiers(p.at(1, 0, 1));
     // The keyboard protocol adds the event type after the modifiers (1 press, 2 repeat, 3 release).
     const int event = p.at(1, 1);

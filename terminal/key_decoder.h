@@ -3,7 +3,8 @@
 // control characters, Alt as an Escape prefix, the escape sequences of xterm, VTE-based
 // terminals, the Linux console and tmux (cursor, editing and function keys, with or without a
 // modifier parameter, Shift+Tab), xterm's modified keys and the keyboard protocol that reports
-// every press and release with its modifiers (CSI code;modifiers:event u). No terminal I/O here.
+// every press and release with its modifiers (CSI code;modifiers:event u); also the terminal's
+// focus reports. No terminal I/O here.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,6 +29,8 @@ enum class KeyAction {
     suspend,      // Ctrl+Z: stop the process as the shell's job control does
     protocol_on,  // the terminal answered the keyboard protocol's query: it speaks it
     attributes,   // the terminal answered the device-attributes query (every terminal does)
+    focus_in,     // the terminal's window or tab took the keyboard (focus reporting, CSI I)
+    focus_out,    // it lost the keyboard: the releases of the keys down go elsewhere (CSI O)
 };
 
 struct DecodedKey {

@@ -112,6 +112,11 @@ void Loop::deliver(const DecodedKey& key) {
     case KeyAction::suspend:
         suspend_process();
         return;
+    case KeyAction::focus_out:
+        release_keys_down();
+        return;
+    case KeyAction::focus_in:
+        return;
     default:
         break;
     }
@@ -132,8 +137,9 @@ void Loop::deliver(const DecodedKey& key) {
     }
 }
 
-// The keys the protocol reported down whose releases will not come: the terminal was handed to
-// the shell (the protocol popped) or is gone, as the window's keys are on focus loss.
+// The keys the protocol reported down whose releases will not come: the terminal lost the
+// keyboard, was handed to the shell (the protocol popped) or is gone, as the window's keys are on
+// focus loss.
 void Loop::release_keys_down() {
     for (const int32_t code : keys_down_.release_all()) rt::key_release(code);
 }

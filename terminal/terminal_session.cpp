@@ -27,15 +27,16 @@ std::atomic<bool> session_open{false};
 std::atomic<bool> protocol_pushed{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the session flags are read in signal handlers");
 
-// Title saved on the terminal's stack, alternate screen, autowrap off, cursor hidden, screen clear.
-constexpr char enter_sequence[] = "\x1b[22;0t\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+// Title saved on the terminal's stack, alternate screen, autowrap off, cursor hidden, focus
+// reported (the keys down are released when the keyboard goes elsewhere), screen clear.
+constexpr char enter_sequence[] = "\x1b[22;0t\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?1004h\x1b[0m\x1b[2J";
 // Flags 1 (disambiguate), 2 (press, repeat, release), 4 (the shifted key), 8 (every key,
 // modifiers included, as a sequence).
 constexpr char protocol_push[] = "\x1b[>15u";
 constexpr char protocol_pop[] = "\x1b[<u";
-// Attributes reset, the terminal's own cursor shape, cursor shown, autowrap on, main screen back,
-// title restored.
-constexpr char reset_sequence[] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l\x1b[23;0t";
+// Attributes reset, the terminal's own cursor shape, cursor shown, autowrap on, focus reports off
+// (the shell would read them as typed), main screen back, title restored.
+constexpr char reset_sequence[] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1004l\x1b[?1049l\x1b[23;0t";
 // The keyboard protocol's query and the device attributes, which every terminal answers: a
 // protocol reply before the attributes means the terminal speaks it.
 constexpr char queries[] = "\x1b[?u\x1b[c";

@@ -1,9 +1,9 @@
 #pragma once
 // The terminal as the game uses it, and as it is given back: raw input, the alternate screen,
-// autowrap off, the cursor hidden until the page shows one, the title saved, the keyboard protocol
-// pushed when the terminal speaks it. Every way out of the process puts back the settings found
-// at start: the exit hook for the orderly ends, signal handlers for the rest (termination, hang-up,
-// crashes, job control). What runs in a signal handler is async-signal-safe: write, tcsetattr, and
+// autowrap off, the cursor hidden until the page shows one, the title saved, focus reported, the
+// keyboard protocol pushed when the terminal speaks it. Every way out of the process puts back the
+// settings found at start: the exit hook for the orderly ends, signal handlers for the rest
+// (termination, hang-up, crashes, job control). What runs in a signal handler is async-signal-safe: write, tcsetattr, and
 // dup2 and pread for the lines held back from standard error meanwhile.
 #include <mutex>
 #include <string_view>

@@ -7,7 +7,8 @@
 // only while the keyboard protocol is on, each naming its physical key; every tap's key events
 // release exactly what they press, and once the protocol's presses and releases are taken through
 // the physical keys down as the front end does, no code is left held that those keys do not still
-// hold.
+// hold, nor any at all once the terminal reports the keyboard gone elsewhere (focus out), whose
+// reports carry no key.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -137,7 +138,18 @@ void check_keys(const std::vector<DecodedKey>& keys, bool protocol) {
     // The codes the runtime holds: a press holds its code once however often it repeats (and two
     // physical keys may share one), a release lets it go.
     std::set<int32_t> held;
+    const auto release_all = [&] {
+        for (const int32_t code : down.release_all()) held.erase(code);
+    };
     for (const DecodedKey& key : keys) {
+        if (key.action == KeyAction::focus_in || key.action == KeyAction::focus_out) {
+            if (key.code != 0 || key.key != 0) fail("a focus report carries a key", key.code);
+            if (key.action == KeyAction::focus_out) {
+                release_all();
+                if (!held.empty()) fail("a key left held after focus out", *held.begin());
+            }
+            continue;
+        }
         if (key.action != KeyAction::tap && key.action != KeyAction::press && key.action != KeyAction::release) continue;
         if (key.action != KeyAction::release && !known_code(key.code)) fail("a key the runtime does not know", key.code);
         if (key.action != KeyAction::tap) {
@@ -154,7 +166,7 @@ void check_keys(const std::vector<DecodedKey>& keys, bool protocol) {
         }
         if (!tapped.empty()) fail("a tap leaves a key held", *tapped.begin());
     }
-    for (const int32_t code : down.release_all()) held.erase(code);
+    release_all();
     if (!held.empty()) fail("a key left held that no physical key holds", *held.begin());
 }
 

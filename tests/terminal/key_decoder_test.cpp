@@ -219,6 +219,36 @@ TEST(KeyDecoder, RepliesToTheQueriesAreNoKeys) {
     EXPECT_EQ(decode("\x1b[?6c"), std::vector<DecodedKey>{attributes});
 }
 
+TEST(KeyDecoder, FocusReportsAreNoKeys) {
+    // Focus reporting (mode 1004): CSI I when the terminal takes the keyboard, CSI O when it loses
+    // it, the same with the keyboard protocol on or off, whole or byte by byte.
+    const DecodedKey in{KeyAction::focus_in, 0, {}};
+    const DecodedKey out{KeyAction::focus_out, 0, {}};
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<DecodedKey> keys;
+    } rows[] = {
+        {"focus in", "\x1b[I", {in}},
+        {"focus out", "\x1b[O", {out}},
+        {"between keys", "a\x1b[O\x1b[Ib", {tap('a'), out, in, tap('b')}},
+        {"after an Escape", "\x1b\x1b[O", {out}},
+        {"with a parameter it is no report", "\x1b[1O\x1b[2;5I", {}},
+        {"the keypad's SS3 form is no report", "\x1bOI", {}},
+    };
+    for (const bool protocol : {false, true}) {
+        for (const auto& row : rows) {
+            EXPECT_EQ(decode(row.bytes, protocol), row.keys) << row.what << ", protocol " << protocol;
+            KeyDecoder decoder;
+            decoder.set_protocol(protocol);
+            std::vector<DecodedKey> keys;
+            for (char c : row.bytes) decoder.feed(std::string(1, c), keys);
+            decoder.timeout(keys);
+            EXPECT_EQ(keys, row.keys) << row.what << " byte by byte, protocol " << protocol;
+        }
+    }
+}
+
 TEST(KeyDecoder, UnknownAndCutOffSequencesGiveNothing) {
     for (const std::string bytes : {"\x1b[", "\x1b[1;5", "\x1bO", "\x1b[99~", "\x1b[1;5X", "\x1b[?1;2$y", "\xc3", "\xe2\x95",
                                     "\x80", "\xff", "\x1b[200~", "\x1b[57376u", "\xe2\x82\xac"}) {

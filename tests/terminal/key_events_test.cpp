@@ -20,6 +20,7 @@ TEST(KeyEvents, TapsPressTheirModifiersAroundTheKey) {
         {{KeyAction::tap, 100306, {true, true, false}}, {{true, 100304}, {true, 100306}, {false, 100306}, {false, 100304}}},
         {{KeyAction::suspend, 0, {}}, {}},
         {{KeyAction::attributes, 0, {}}, {}},
+        {{KeyAction::focus_out, 0, {}}, {}},
     };
     for (const Row& row : rows) {
         rt::PhysicalKeys down(protocol_key_space);

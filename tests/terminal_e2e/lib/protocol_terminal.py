@@ -3,9 +3,10 @@
 Usage: protocol_terminal.py <probe> <report file>. Starts the probe (keys mode) on the pty,
 answers its queries as such a terminal does (the protocol's flags, then the device attributes),
 waits for the protocol to be pushed, then sends presses and releases in the protocol's form and
-checks what _KEYHIT and INKEY$ report (a release releases what its physical key pressed); ends
-with Ctrl+C and checks that the protocol is popped and the exit code is 0. Prints one line per
-check; exit 1 at the first failure."""
+checks what _KEYHIT and INKEY$ report (a release releases what its physical key pressed, and
+losing the keyboard, reported as focus out, releases the keys held); ends with Ctrl+C and checks
+that the protocol is popped, focus reporting switched off and the exit code is 0. Prints one line
+per check; exit 1 at the first failure."""
 import os
 import pty
 import select
@@ -53,6 +54,8 @@ def report_lines():
 
 if not read_for(10, b"\x1b[?u\x1b[c"):
     fail("no keyboard protocol query and device attributes query: %r" % output[:200])
+if b"\x1b[?1004h" not in output:
+    fail("focus reporting was not switched on: %r" % output[:200])
 os.write(fd, b"\x1b[?0u\x1b[?62;22c")
 if not read_for(10, b"\x1b[>15u"):
     fail("the keyboard protocol was not pushed")
@@ -77,6 +80,12 @@ checks = [
     (b"\x1b[57441;1:3u\x1b[97;1:3u", ["hit -100304", "hit -65"], []),
     # A release whose press was not seen reaches nothing; the press after it does.
     (b"\x1b[98;1:3u\x1b[120u", ["hit 120"], ["inkey 120"]),
+    (b"\x1b[120;1:3u", ["hit -120"], []),
+    # Keys held when the terminal loses the keyboard (focus out, CSI O) are released; their
+    # releases when it comes back (focus in, CSI I, no key) reach nothing.
+    (b"\x1b[57441;2u\x1b[97:65;2u", ["hit 100304", "hit 65"], ["inkey 65"]),
+    (b"\x1b[O", ["hit -100304", "hit -65"], []),
+    (b"\x1b[I\x1b[57441;1:3u\x1b[97;1:3u\x1b[120u", ["hit 120"], ["inkey 120"]),
     (b"\x1b[120;1:3u", ["hit -120"], []),
     # Ctrl+Z hands the terminal back (here at once: the probe's process group is orphaned, so it
     # does not stop); the keys down then are released, and their releases after are nothing.
@@ -108,4 +117,9 @@ if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
 tail = output[output.rfind(b"\x1b[>15u"):]
 if b"\x1b[<u" not in tail:
     fail("the keyboard protocol was not popped at the end")
-print("Ctrl+C in the protocol's form ended the program with exit code 0 and popped the protocol")
+# On at start and again after Ctrl+Z's hand-back, off at each hand-back and at the end.
+focus = [output.count(b"\x1b[?1004h"), output.count(b"\x1b[?1004l")]
+if focus != [2, 2] or output.rfind(b"\x1b[?1004l") < output.rfind(b"\x1b[?1004h"):
+    fail("focus reporting switched on and off %r times, not twice each, or left on" % focus)
+print("Ctrl+C in the protocol's form ended the program with exit code 0, popped the protocol and "
+      "switched focus reporting off")
