@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <utility>
 
 #include "fonts/cp437_unicode.h"
@@ -152,13 +155,18 @@ std::string readable_row(const std::string& row) {
 }
 
 std::string time_left_words(double seconds) {
-    if (seconds <= 0) return "No time left";
-    const long whole = static_cast<long>(std::floor(seconds));
-    const long minutes = whole / 60, rest = whole % 60;
-    const auto count = [](long n, const char* unit) {
-        return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
+    // NaN is no time either.
+    if (!(seconds > 0)) return "No time left";
+    if (seconds < 1) return "Less than a second left";
+    // Counted in doubles: a clock row's minutes may be any number of digits, more than a long
+    // holds; an infinity is said as the largest time there is.
+    const double whole = std::floor(std::min(seconds, std::numeric_limits<double>::max()));
+    const double rest = std::fmod(whole, 60), minutes = std::floor(whole / 60);
+    const auto count = [](double n, const char* unit) {
+        char digits[400];
+        const auto end = std::to_chars(digits, std::end(digits), n, std::chars_format::fixed, 0).ptr;
+        return std::string(digits, end) + " " + unit + (n == 1 ? "" : "s");
     };
-    if (whole == 0) return "Less than a second left";
     if (minutes == 0) return count(rest, "second") + " left";
     return count(minutes, "minute") + " " + count(rest, "second") + " left";
 }

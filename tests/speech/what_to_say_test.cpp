@@ -2,7 +2,9 @@
 // and lists the actions expected, written out by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -168,6 +170,9 @@ const std::vector<Case> cases = {
      {cancel, notice("The clock has not started"), cancel, notice("29 minutes 41 seconds left"), cancel,
       notice("28 minutes 41 seconds left"), cancel,
       notice("Less than a second left"), cancel, notice("No time left")}},
+    {"a clock row with more minutes than a long holds is told in words",
+     {Seen{page({{2, "99999999999999999999:00.000"}}), 0}, Pressed{time_key, 0}},
+     {cancel, notice("100000000000000000000 minutes 0 seconds left")}},
 };
 
 TEST(WhatToSay, Cases) {
@@ -202,8 +207,16 @@ TEST(WhatToSay, TimeLeftWords) {
         {61.0, "1 minute 1 second left"},      {59.99, "59 seconds left"},
         {0.4, "Less than a second left"},               {0.0, "No time left"},
         {-3.0, "No time left"},
+        {std::nan(""), "No time left"},                 {-HUGE_VAL, "No time left"},
+        {60.0 * 0x1p60, "1152921504606846976 minutes 0 seconds left"},
     };
     for (const auto& [seconds, words] : times) EXPECT_EQ(time_left_words(seconds), words) << seconds;
+    // Past any count written out here: still minutes and seconds, with no sign and no overflow.
+    const std::regex minutes_and_seconds("[1-9][0-9]* minutes [0-9]{1,2} seconds? left");
+    for (const double seconds : {HUGE_VAL, 1e308, 0x1p63, 0x1p64 * 60}) {
+        EXPECT_TRUE(std::regex_match(time_left_words(seconds), minutes_and_seconds))
+            << seconds << ": " << time_left_words(seconds);
+    }
 }
 
 TEST(ClockRow, ReadsTheClocksForms) {
