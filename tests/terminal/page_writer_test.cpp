@@ -127,6 +127,31 @@ TEST(PageWriter, InvalidateRedrawsEverything) {
     expect_shows(screen, out, view(page), ColourDepth::ansi16);
 }
 
+// WIDTH 40 after 80 columns, or 25 rows after 50: the cells the new page no longer covers must
+// not keep the last page's characters.
+TEST(PageWriter, APageOfAnotherSizeLeavesNothingOfTheLast) {
+    struct Case {
+        int32_t columns, rows, next_columns, next_rows;
+    };
+    const Case cases[] = {{80, 25, 40, 25}, {80, 50, 80, 25}, {40, 25, 80, 25}, {80, 25, 80, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows) + " to " + std::to_string(c.next_columns) +
+                     "x" + std::to_string(c.next_rows));
+        std::vector<uint8_t> first(static_cast<size_t>(c.columns) * c.rows * 2);
+        for (size_t i = 0; i < first.size(); i += 2) first[i] = 'A' + i % 26, first[i + 1] = 0x1E;
+        std::vector<uint8_t> next(static_cast<size_t>(c.next_columns) * c.next_rows * 2);
+        for (size_t i = 0; i < next.size(); i += 2) next[i] = 'z', next[i + 1] = 0x07;
+        TerminalScreen screen(80, 50, false);
+        PageWriter writer(ColourDepth::ansi16);
+        std::string out;
+        writer.write(view(first, c.columns, c.rows), out);
+        expect_shows(screen, out, view(first, c.columns, c.rows), ColourDepth::ansi16);
+        out.clear();
+        writer.write(view(next, c.next_columns, c.next_rows), out);
+        expect_shows(screen, out, view(next, c.next_columns, c.next_rows), ColourDepth::ansi16);
+    }
+}
+
 // Each depth's SGR sequences as the terminal reads them, for every attribute after every other.
 TEST(PageWriter, EveryAttributeAfterEveryOtherAtEachDepth) {
     for (const ColourDepth depth : {ColourDepth::direct, ColourDepth::ansi16, ColourDepth::ansi8}) {
