@@ -2,7 +2,8 @@
 // The page as terminal output: the escape sequences and UTF-8 text that bring the terminal from
 // the page last drawn to this one. Only changed cells are written, with a cursor move only where
 // the terminal's cursor is not already there (short gaps on a row are written over instead) and
-// an SGR sequence only where the attribute changes. No terminal I/O here: the bytes are returned.
+// an SGR sequence only where the attribute changes. A page of another size than the last clears
+// the terminal before it is drawn. No terminal I/O here: the bytes are returned.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -6,102 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "fonts/cp437_unicode.h"
+#include "support/terminal_screen.h"
 
 namespace terminal {
 namespace {
 
-const uint32_t vga[16] = {0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
-                          0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
+using test_support::TerminalScreen;
 
-// A small terminal that understands what a page writer may send: cursor position, cursor
-// forward, carriage return and line feed, SGR with the 16 ANSI colours and blink, cursor
-// visibility and shape, UTF-8 text. Autowrap is off, as the front end sets it.
-struct Screen {
-    static constexpr int columns = 80, rows = 25;
-    struct Cell {
-        char32_t point = U' ';
-        int fg = 7, bg = 0;
-        bool blink = false;
-    };
-    std::vector<Cell> cells = std::vector<Cell>(columns * rows);
-    int row = 0, column = 0, fg = 7, bg = 0;
-    bool blink = false, cursor_on = true;
-    int shape = 0;
+// The front end's terminal: autowrap off, the page's size.
+TerminalScreen terminal_of(const PageView& page) { return TerminalScreen(page.columns, page.rows, false); }
 
-    void sgr(const std::vector<int>& p) {
-        for (int v : p) {
-            if (v == 0) fg = 7, bg = 0, blink = false;
-            else if (v == 5) blink = true;
-            else if (v == 25) blink = false;
-            else if (v >= 30 && v <= 37) fg = v - 30;
-            else if (v >= 90 && v <= 97) fg = v - 90 + 8;
-            else if (v >= 40 && v <= 47) bg = v - 40;
-            else ADD_FAILURE() << "SGR parameter " << v;
-        }
-    }
-    void feed(const std::string& s) {
-        for (size_t i = 0; i < s.size();) {
-            const unsigned char c = s[i];
-            if (c == 0x1B) {
-                ASSERT_EQ(s[i + 1], '[');
-                size_t j = i + 2;
-                std::string params;
-                while (!(s[j] >= 0x40 && s[j] <= 0x7E)) params += s[j++];
-                const char final = s[j];
-                std::vector<int> p;
-                std::string digits;
-                for (char d : params + ";") {
-                    if (d == ';') p.push_back(digits.empty() ? 0 : std::stoi(digits)), digits.clear();
-                    else if (d >= '0' && d <= '9') digits += d;
-                }
-                if (final == 'H') row = p[0] - 1, column = p[1] - 1;
-                else if (final == 'C') column += p[0] ? p[0] : 1;
-                else if (final == 'm') sgr(p);
-                else if (final == 'h' && params == "?25") cursor_on = true;
-                else if (final == 'l' && params == "?25") cursor_on = false;
-                else if (final == 'q') shape = p[0];
-                else ADD_FAILURE() << "sequence " << params << final;
-                i = j + 1;
-                continue;
-            }
-            if (c == '\r') { column = 0; ++i; continue; }
-            if (c == '\n') { ++row; ++i; continue; }
-            char32_t point = c;
-            size_t length = 1;
-            if (c >= 0xF0) point = c & 7, length = 4;
-            else if (c >= 0xE0) point = c & 15, length = 3;
-            else if (c >= 0xC0) point = c & 31, length = 2;
-            for (size_t k = 1; k < length; ++k) point = point << 6 | (s[i + k] & 0x3F);
-            i += length;
-            ASSERT_LT(row, rows);
-            ASSERT_LT(column, columns);
-            cells[row * columns + column] = {point, fg, bg, blink};
-            if (column < columns - 1) ++column;
-        }
-    }
-};
-
-// The ANSI colour index of each VGA colour: black, blue, green, cyan, red, magenta, brown, light
-// grey, dark grey, light blue, light green, light cyan, light red, light magenta, yellow, white.
-constexpr int ansi_index[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-void expect_shows(const Screen& screen, const std::vector<uint8_t>& page) {
-    for (int i = 0; i < Screen::columns * Screen::rows; ++i) {
-        const Screen::Cell& cell = screen.cells[i];
-        const uint8_t character = page[i * 2], attribute = page[i * 2 + 1];
-        ASSERT_EQ(cell.point, rt::cp437_code_point(character)) << "cell " << i;
-        ASSERT_EQ(cell.fg, ansi_index[attribute & 15]) << "cell " << i;
-        ASSERT_EQ(cell.bg, ansi_index[attribute >> 4 & 7]) << "cell " << i;
-        ASSERT_EQ(cell.blink, (attribute & 0x80) != 0) << "cell " << i;
-    }
+PageView view(const std::vector<uint8_t>& page, int32_t columns = 80, int32_t rows = 25) {
+    PageView v;
+    v.columns = columns;
+    v.rows = rows;
+    v.cells = page.data();
+    v.palette = test_support::vga_palette;
+    return v;
 }
 
-PageView view(const std::vector<uint8_t>& page) {
-    PageView v;
-    v.cells = page.data();
-    v.palette = vga;
-    return v;
+// Feeds the bytes and expects the terminal to show the page.
+void expect_shows(TerminalScreen& screen, const std::string& bytes, const PageView& page, ColourDepth depth) {
+    ASSERT_TRUE(screen.feed(bytes)) << screen.problem();
+    EXPECT_EQ(test_support::screen_difference(screen, page, depth), "");
 }
 
 TEST(PageWriter, CursorShapeFromTheScanLines) {
@@ -117,11 +44,10 @@ TEST(PageWriter, FirstWriteDrawsEveryCellThenOnlyChanges) {
     std::vector<uint8_t> page(80 * 25 * 2);
     for (size_t i = 0; i < page.size(); i += 2) page[i] = ' ', page[i + 1] = 0x08;
     PageWriter writer(ColourDepth::ansi16);
-    Screen screen;
+    TerminalScreen screen = terminal_of(view(page));
     std::string out;
     writer.write(view(page), out);
-    screen.feed(out);
-    expect_shows(screen, page);
+    expect_shows(screen, out, view(page), ColourDepth::ansi16);
 
     std::mt19937 random(7);
     for (int round = 0; round < 200; ++round) {
@@ -133,8 +59,8 @@ TEST(PageWriter, FirstWriteDrawsEveryCellThenOnlyChanges) {
         }
         out.clear();
         writer.write(view(page), out);
-        screen.feed(out);
-        expect_shows(screen, page);
+        SCOPED_TRACE(round);
+        expect_shows(screen, out, view(page), ColourDepth::ansi16);
         if (changes == 0) {
             EXPECT_EQ(out, "") << "an unchanged page writes nothing";
         }
@@ -158,31 +84,31 @@ TEST(PageWriter, OneChangedCellCostsAFewBytes) {
 TEST(PageWriter, CursorPlacedShapedAndHidden) {
     std::vector<uint8_t> page(80 * 25 * 2, 0);
     PageWriter writer(ColourDepth::ansi16);
-    Screen screen;
-    std::string out;
     PageView v = view(page);
+    TerminalScreen screen = terminal_of(v);
+    std::string out;
     v.cursor_visible = true;
     v.cursor_row = 1;
     v.cursor_column = 32;
     v.cursor_shape = CursorShape::underline;
     writer.write(v, out);
-    screen.feed(out);
-    EXPECT_TRUE(screen.cursor_on);
-    EXPECT_EQ(screen.shape, 3);
-    EXPECT_EQ(screen.row, 1);
-    EXPECT_EQ(screen.column, 32);
+    ASSERT_TRUE(screen.feed(out)) << screen.problem();
+    EXPECT_TRUE(screen.cursor_on());
+    EXPECT_EQ(screen.shape(), 3);
+    EXPECT_EQ(screen.row(), 1);
+    EXPECT_EQ(screen.column(), 32);
     v.cursor_shape = CursorShape::block;
     v.cursor_column = 33;
     out.clear();
     writer.write(v, out);
-    screen.feed(out);
-    EXPECT_EQ(screen.shape, 1);
-    EXPECT_EQ(screen.column, 33);
+    ASSERT_TRUE(screen.feed(out)) << screen.problem();
+    EXPECT_EQ(screen.shape(), 1);
+    EXPECT_EQ(screen.column(), 33);
     v.cursor_visible = false;
     out.clear();
     writer.write(v, out);
-    screen.feed(out);
-    EXPECT_FALSE(screen.cursor_on);
+    ASSERT_TRUE(screen.feed(out)) << screen.problem();
+    EXPECT_FALSE(screen.cursor_on());
     out.clear();
     writer.write(v, out);
     EXPECT_EQ(out, "");
@@ -195,11 +121,51 @@ TEST(PageWriter, InvalidateRedrawsEverything) {
     std::string out;
     writer.write(view(page), out);
     writer.invalidate();
-    Screen screen;
+    TerminalScreen screen = terminal_of(view(page));
     out.clear();
     writer.write(view(page), out);
-    screen.feed(out);
-    expect_shows(screen, page);
+    expect_shows(screen, out, view(page), ColourDepth::ansi16);
+}
+
+// WIDTH 40 after 80 columns, or 25 rows after 50: the cells the new page no longer covers must
+// not keep the last page's characters.
+TEST(PageWriter, APageOfAnotherSizeLeavesNothingOfTheLast) {
+    struct Case {
+        int32_t columns, rows, next_columns, next_rows;
+    };
+    const Case cases[] = {{80, 25, 40, 25}, {80, 50, 80, 25}, {40, 25, 80, 25}, {80, 25, 80, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows) + " to " + std::to_string(c.next_columns) +
+                     "x" + std::to_string(c.next_rows));
+        std::vector<uint8_t> first(static_cast<size_t>(c.columns) * c.rows * 2);
+        for (size_t i = 0; i < first.size(); i += 2) first[i] = 'A' + i % 26, first[i + 1] = 0x1E;
+        std::vector<uint8_t> next(static_cast<size_t>(c.next_columns) * c.next_rows * 2);
+        for (size_t i = 0; i < next.size(); i += 2) next[i] = 'z', next[i + 1] = 0x07;
+        TerminalScreen screen(80, 50, false);
+        PageWriter writer(ColourDepth::ansi16);
+        std::string out;
+        writer.write(view(first, c.columns, c.rows), out);
+        expect_shows(screen, out, view(first, c.columns, c.rows), ColourDepth::ansi16);
+        out.clear();
+        writer.write(view(next, c.next_columns, c.next_rows), out);
+        expect_shows(screen, out, view(next, c.next_columns, c.next_rows), ColourDepth::ansi16);
+    }
+}
+
+// Each depth's SGR sequences as the terminal reads them, for every attribute after every other.
+TEST(PageWriter, EveryAttributeAfterEveryOtherAtEachDepth) {
+    for (const ColourDepth depth : {ColourDepth::direct, ColourDepth::ansi16, ColourDepth::ansi8}) {
+        SCOPED_TRACE(static_cast<int>(depth));
+        std::vector<uint8_t> page(256 * 2);
+        PageWriter writer(depth);
+        TerminalScreen screen(256, 1, false);
+        for (int from = 0; from < 256; ++from) {
+            for (int i = 0; i < 256; ++i) page[i * 2] = 'a' + (from + i) % 26, page[i * 2 + 1] = static_cast<uint8_t>(from ^ i);
+            std::string out;
+            writer.write(view(page, 256, 1), out);
+            expect_shows(screen, out, view(page, 256, 1), depth);
+        }
+    }
 }
 
 }  // namespace
