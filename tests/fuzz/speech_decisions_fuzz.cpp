@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "fonts/cp437_unicode.h"
-#include "runtime/strings/string_statement_machine.h"
+#include "support/choices.h"
 #include "speech/speech_keys.h"
 #include "speech/what_to_say.h"
 
@@ -34,7 +34,7 @@ namespace {
 using speech::Action;
 using speech::ActionKind;
 using speech::PageText;
-using string_model::ByteChoices;
+using test_support::ByteChoices;
 
 constexpr size_t page_width = 80;
 
