@@ -36,12 +36,9 @@ uint16_t expected_cell(uint8_t character, uint32_t fg, uint32_t bg) {
     return static_cast<uint16_t>(attribute << 8 | character);
 }
 
-std::vector<uint16_t> cells_of(const rt::ScreenImage& page) {
-    std::vector<uint16_t> cells;
-    for (int32_t row = 1; row <= page.height; ++row) {
-        for (int32_t column = 1; column <= page.width; ++column) cells.push_back(console_test::cell(page, row, column));
-    }
-    return cells;
+// The cells of a text page, row by row, two bytes each: character, then attribute.
+std::vector<uint8_t> cells_of(const rt::ScreenImage& page) {
+    return {page.pixels, page.pixels + size_t{page.width} * page.height * 2};
 }
 
 // The codes PRINT acts on instead of showing them (unless literal controls are on).
@@ -52,13 +49,15 @@ bool acts(uint8_t code) {
 
 class ConsoleMachine {
 public:
-    explicit ConsoleMachine(test_support::Choices& choices) : choices_(choices) {}
+    // The snapshots are the caller's, so that their buffers outlive one input.
+    ConsoleMachine(test_support::Choices& choices, ConsoleSnapshot& before, ConsoleSnapshot& after)
+        : choices_(choices), before_(before), after_(after) {}
 
     void step() {
         const uint32_t kind = choices_.below(12);
         // Only the statements with arguments to refuse are compared, which keeps inputs fast.
         const bool may_refuse = kind >= 3 && kind <= 9;
-        const ConsoleSnapshot before = may_refuse ? ConsoleSnapshot::take() : ConsoleSnapshot{};
+        if (may_refuse) before_.retake();
         expected_error_ = -1;
         switch (kind) {
             case 0:
@@ -83,7 +82,8 @@ public:
             fail(statement_ + ": error " + std::to_string(error) + ", expected " + std::to_string(expected_error_));
         }
         if (error != 0 && may_refuse) {
-            const std::string changed = ConsoleSnapshot::take().difference(before);
+            after_.retake();
+            const std::string changed = after_.difference(before_);
             if (!changed.empty()) fail(statement_ + " was refused with error " + std::to_string(error) + " but changed the " + changed);
         } else if (error == 0) {
             check_result();
@@ -171,8 +171,10 @@ private:
         plain_.active = true;
         plain_.cells = cells_of(p);
         for (int32_t i = 0; i < length; ++i) {
-            plain_.cells[static_cast<size_t>((row - 1) * p.width + column - 1 + i)] =
-                expected_cell(static_cast<uint8_t>(bytes[i]), p.fg_color, p.bg_color);
+            const uint16_t cell = expected_cell(static_cast<uint8_t>(bytes[i]), p.fg_color, p.bg_color);
+            const auto at = static_cast<size_t>(((row - 1) * p.width + column - 1 + i) * 2);
+            plain_.cells[at] = static_cast<uint8_t>(cell);
+            plain_.cells[at + 1] = static_cast<uint8_t>(cell >> 8);
         }
         // After the last column the next output goes to the next row, or to the view's last row
         // after a scroll.
@@ -425,7 +427,7 @@ private:
     struct PlainPrint {
         bool active = false;
         bool line_break = false;
-        std::vector<uint16_t> cells;
+        std::vector<uint8_t> cells;
         int32_t next_row = 0, next_column = 0;
     };
     struct Colors {
@@ -438,6 +440,8 @@ private:
     };
 
     test_support::Choices& choices_;
+    ConsoleSnapshot& before_;
+    ConsoleSnapshot& after_;
     std::string statement_;
     int64_t expected_error_ = -1;  // -1 when the outcome is not predicted
     PlainPrint plain_;
@@ -459,7 +463,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ready;
     console_test::restart_console();
     test_support::ByteChoices choices(data, size);
-    ConsoleMachine machine(choices);
+    static ConsoleSnapshot before, after;
+    ConsoleMachine machine(choices, before, after);
     // Bounded, so that one input cannot run for ever on zeros.
     for (int statements = 0; !choices.exhausted() && statements < 64; ++statements) machine.step();
     return 0;

@@ -79,28 +79,41 @@ struct ConsoleSnapshot {
 
     static ConsoleSnapshot take() {
         ConsoleSnapshot s;
-        const uint8_t* segment = rt::emulated_memory.at(rt::video_segment);
-        s.segment.assign(segment, segment + rt::video_segment_bytes);
+        s.retake();
+        return s;
+    }
+
+    // Takes the state again into the same buffers, so that taking one per statement reuses memory.
+    void retake() {
+        const uint8_t* video = rt::emulated_memory.at(rt::video_segment);
+        segment.assign(video, video + rt::video_segment_bytes);
+        size_t record_count = 0, cell_count = 0, palette_count = 0;
+        const auto next = []<class T>(std::vector<std::vector<T>>& list, size_t& count) -> std::vector<T>& {
+            if (list.size() <= count) list.emplace_back();
+            return list[count++];
+        };
         for (uint32_t slot = 0; slot < rt::image_table.used; ++slot) {
             const rt::ScreenImage* image = rt::image_at(slot);
             if (!image) continue;
             const auto* bytes = reinterpret_cast<const uint8_t*>(image);
-            s.records.emplace_back(bytes, bytes + sizeof(rt::ScreenImage));
+            next(records, record_count).assign(bytes, bytes + sizeof(rt::ScreenImage));
             if (image->owner_flags & rt::owns_pixels) {
-                s.cells.emplace_back(image->pixels, image->pixels + size_t{image->width} * image->height * 2);
+                next(cells, cell_count).assign(image->pixels, image->pixels + size_t{image->width} * image->height * 2);
             }
-            s.palettes.emplace_back(image->palette, image->palette + 256);
+            next(palettes, palette_count).assign(image->palette, image->palette + 256);
         }
-        s.page_table = rt::page_table;
-        s.free_slots.assign(rt::image_table.free_slots, rt::image_table.free_slots + rt::image_table.free_count);
-        s.used = rt::image_table.used;
-        s.capacity = rt::image_table.capacity;
-        s.active = rt::active_page.slot;
-        s.source = rt::source_page.slot;
-        s.visual = rt::visual_page.slot;
-        s.console = rt::console;
-        s.generation = rt::page_set_generation;
-        return s;
+        records.resize(record_count);
+        cells.resize(cell_count);
+        palettes.resize(palette_count);
+        page_table = rt::page_table;
+        free_slots.assign(rt::image_table.free_slots, rt::image_table.free_slots + rt::image_table.free_count);
+        used = rt::image_table.used;
+        capacity = rt::image_table.capacity;
+        active = rt::active_page.slot;
+        source = rt::source_page.slot;
+        visual = rt::visual_page.slot;
+        console = rt::console;
+        generation = rt::page_set_generation;
     }
 
     // The first part that differs, or empty when both are equal.
