@@ -58,6 +58,11 @@ public:
         // Only the statements with arguments to refuse are compared, which keeps inputs fast.
         const bool may_refuse = kind >= 3 && kind <= 9;
         if (may_refuse) before_.retake();
+        // Output, the cursor, colours and the view belong to the active page alone (unless LOCATE
+        // made the tall screen, a new page set).
+        const bool active_page_only = kind <= 4 || kind == 6;
+        const uint32_t page_set = rt::page_set_generation;
+        if (active_page_only) other_pages(others_before_);
         expected_error_ = -1;
         switch (kind) {
             case 0:
@@ -87,6 +92,10 @@ public:
             if (!changed.empty()) fail(statement_ + " was refused with error " + std::to_string(error) + " but changed the " + changed);
         } else if (error == 0) {
             check_result();
+        }
+        if (active_page_only && rt::page_set_generation == page_set) {
+            other_pages(others_after_);
+            if (others_after_ != others_before_) fail(statement_ + " changed the cells of a page that is not the active one");
         }
         check_pages();
     }
@@ -382,6 +391,21 @@ private:
         }
     }
 
+    // The cells of every page but the active one; page 0's last row is left out while the key
+    // bar is on, since a CLS on any page draws the bar there again.
+    static void other_pages(std::vector<std::vector<uint8_t>>& pages) {
+        pages.resize(rt::page_table.size());
+        for (size_t number = 0; number < rt::page_table.size(); ++number) {
+            const uint32_t slot = rt::page_table[number];
+            const rt::ScreenImage* p = rt::image_at(slot);
+            pages[number].clear();
+            if (!p || slot == rt::active_page.slot) continue;
+            const size_t row_bytes = size_t{p->width} * 2;
+            const size_t rows = p->height - (number == 0 && rt::console.key_bar ? 1 : 0);
+            pages[number].assign(p->pixels, p->pixels + rows * row_bytes);
+        }
+    }
+
     // Every page: the geometry of page 0 inside the limits, a view and a cursor inside the page,
     // cells inside the video segment or memory of its own, no two pages sharing cells.
     void check_pages() {
@@ -442,6 +466,7 @@ private:
     test_support::Choices& choices_;
     ConsoleSnapshot& before_;
     ConsoleSnapshot& after_;
+    std::vector<std::vector<uint8_t>> others_before_, others_after_;
     std::string statement_;
     int64_t expected_error_ = -1;  // -1 when the outcome is not predicted
     PlainPrint plain_;
