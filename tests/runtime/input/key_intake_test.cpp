@@ -28,8 +28,8 @@ using Events = std::vector<int32_t>;
 using Bytes = std::vector<uint8_t>;
 
 constexpr int32_t left_shift = 100304, right_shift = 100303, left_ctrl = 100306, right_ctrl = 100305;
-constexpr int32_t left_alt = 100308, right_alt = 100307, num_lock = 100300, caps_lock = 100301;
-constexpr int32_t scroll_lock = 100302, pause_key = 100019, break_key = 100318;
+constexpr int32_t left_alt = 100308, right_alt = 100307, num_lock = 100300;
+constexpr int32_t scroll_lock = 100302, pause_key = 100019;
 constexpr int32_t f1 = 0x3B00, del = 0x5300, insert = 0x5200;
 
 class KeyIntake : public ::testing::Test {

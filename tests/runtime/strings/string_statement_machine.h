@@ -24,6 +24,7 @@
 #include "runtime/strings/string_storage_view.h"
 #include "support/choices.h"
 #include "string_storage_checks.h"
+#include "support/choices.h"
 
 namespace string_model {
 
