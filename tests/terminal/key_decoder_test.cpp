@@ -36,8 +36,19 @@ std::vector<DecodedKey> decode(const std::string& bytes, bool protocol = false) 
 struct Row {
     const char* terminal;
     std::string bytes;
-    DecodedKey key;
+    DecodedKey key;  // nothing decoded when empty
 };
+
+// The row's bytes give its one key, or no key at all.
+void expect_row(const Row& row, bool protocol) {
+    const std::vector<DecodedKey> keys = decode(row.bytes, protocol);
+    if (row.key == DecodedKey{}) {
+        EXPECT_TRUE(keys.empty()) << row.terminal;
+        return;
+    }
+    ASSERT_EQ(keys.size(), 1u) << row.terminal;
+    EXPECT_EQ(keys[0], row.key) << row.terminal << ": got code " << keys[0].code;
+}
 
 // Key codes as the runtime's key table names them: characters are themselves, extended keys
 // their scan code times 256 (F1 0x3B00 ... F10 0x4400, F11 0x8500, F12 0x8600, Up 0x4800,
@@ -118,11 +129,7 @@ const Row rows[] = {
 };
 
 TEST(KeyDecoder, CommonTerminalSequencesGiveTheWindowsKeyCodes) {
-    for (const Row& row : rows) {
-        const std::vector<DecodedKey> keys = decode(row.bytes);
-        ASSERT_EQ(keys.size(), 1u) << row.terminal;
-        EXPECT_EQ(keys[0], row.key) << row.terminal << ": got code " << keys[0].code;
-    }
+    for (const Row& row : rows) expect_row(row, false);
 }
 
 // The keyboard protocol: CSI number[:shifted];modifiers[:event] u, and the legacy forms with an
@@ -175,15 +182,7 @@ const Row protocol_rows[] = {
 };
 
 TEST(KeyDecoder, KeyboardProtocolReportsPressesAndReleases) {
-    for (const Row& row : protocol_rows) {
-        const std::vector<DecodedKey> keys = decode(row.bytes, true);
-        if (row.key == DecodedKey{}) {
-            EXPECT_TRUE(keys.empty()) << row.terminal;
-            continue;
-        }
-        ASSERT_EQ(keys.size(), 1u) << row.terminal;
-        EXPECT_EQ(keys[0], row.key) << row.terminal << ": got code " << keys[0].code;
-    }
+    for (const Row& row : protocol_rows) expect_row(row, true);
 }
 
 TEST(KeyDecoder, WithoutTheProtocolAReleaseIsNoKey) {
@@ -200,15 +199,7 @@ TEST(KeyDecoder, WithoutTheProtocolAReleaseIsNoKey) {
         {"Ctrl+Z released", "\x1b[122;5:3u", DecodedKey{}},
         {"Alt+a released", "\x1b\x1b[97;1:3u", DecodedKey{}},
     };
-    for (const Row& row : rows) {
-        const std::vector<DecodedKey> keys = decode(row.bytes);
-        if (row.key == DecodedKey{}) {
-            EXPECT_TRUE(keys.empty()) << row.terminal;
-            continue;
-        }
-        ASSERT_EQ(keys.size(), 1u) << row.terminal;
-        EXPECT_EQ(keys[0], row.key) << row.terminal << ": got code " << keys[0].code;
-    }
+    for (const Row& row : rows) expect_row(row, false);
 }
 
 TEST(KeyDecoder, RepliesToTheQueriesAreNoKeys) {
