@@ -40,4 +40,10 @@ std::optional<double> clock_shown(const PageText& page) {
     return clock_seconds_shown(page[clock_row_index]);
 }
 
+PageText screen_of(const PageText& page, bool shows_clock) {
+    PageText screen = page;
+    if (shows_clock && screen.size() > clock_row_index) screen[clock_row_index].clear();
+    return screen;
+}
+
 }  // namespace speech

@@ -16,8 +16,11 @@ inline constexpr size_t clock_row_index = 1;  // row 2
 // Seconds left as the clock row shows them; nothing when the row is not a clock.
 std::optional<double> clock_seconds_shown(const std::string& row);
 
-// Seconds left as the page's clock row shows them; nothing when the page shows no clock. Where it
-// shows one, the page with that row emptied is its screen: a ticking clock is no change of it.
+// Seconds left as the page's clock row shows them; nothing when the page shows no clock.
 std::optional<double> clock_shown(const PageText& page);
+
+// The page as a screen: where it shows a clock, with that row emptied, since a ticking clock is no
+// change of the screen.
+PageText screen_of(const PageText& page, bool shows_clock);
 
 }  // namespace speech

@@ -34,8 +34,7 @@ uint32_t SpeechService::now_ms() const {
 
 void SpeechService::post_page(PageText page) {
     const uint32_t at = now_ms();
-    PageText screen = page;
-    if (clock_shown(page)) screen[clock_row_index].clear();
+    PageText screen = screen_of(page, clock_shown(page).has_value());
     bool changed = false;
     {
         std::lock_guard lock(mutex_);

@@ -174,13 +174,12 @@ std::string time_left_words(double seconds) {
 std::vector<Action> observe_page(SpeechMemory& memory, const PageText& page, uint32_t now_ms) {
     std::vector<Action> actions;
     const std::optional<double> clock = clock_shown(page);
-    PageText screen = page;
+    PageText screen = screen_of(page, clock.has_value());
     if (clock) {
         memory.clock_seconds = clock;
         memory.clock_seen_ms = now_ms;
         // A new command entry starts with an empty line.
         if (!memory.at_prompt) memory.typed.clear();
-        screen[clock_row_index].clear();
     }
     memory.at_prompt = clock.has_value();
     if (!memory.watching || screen != memory.candidate) {

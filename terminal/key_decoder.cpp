@@ -127,10 +127,14 @@ int32_t letter_key(char final) {
     }
 }
 
+// A Unicode number or one of the protocol's own key numbers: below the numbers this decoder gives
+// the legacy keys.
+bool key_number(int number) { return number > 0 && number < static_cast<int>(legacy_keys); }
+
 // A key of the keyboard protocol or of xterm's modified keys by its Unicode number (or the
 // protocol's numbers for keys without one), as the window reports the same key; 0 for none.
 int32_t unicode_key(int number, int shifted, bool shift) {
-    if (number <= 0 || number >= static_cast<int>(legacy_keys)) return 0;  // no key's number
+    if (!key_number(number)) return 0;
     switch (number) {
     case 13: return 13;
     case 9: return 9;
@@ -217,8 +221,7 @@ void csi_sequence(std::string_view text, char final, bool protocol, std::vector<
     }
     if (final == 'u') {
         const int number = p.at(0);
-        const bool numbered = number > 0 && number < static_cast<int>(legacy_keys);
-        const uint32_t physical = numbered ? static_cast<uint32_t>(number) : 0;
+        const uint32_t physical = key_number(number) ? static_cast<uint32_t>(number) : 0;
         sequence_key(unicode_key(number, p.at(0, 1), modifiers.shift), physical, modifiers, event, protocol, out);
         return;
     }

@@ -58,6 +58,7 @@ public:
     // True while bytes are held that a following byte may complete: the caller waits a short time
     // for more, then calls timeout().
     bool waiting() const { return !pending_.empty(); }
+    // The bytes held for a sequence not yet complete; never more than longest_sequence.
     size_t held_bytes() const { return pending_.size(); }
     // No more bytes came: a lone Escape is the Escape key (Alt+Escape after two); anything else
     // held is a cut-off sequence and gives nothing.

@@ -76,7 +76,7 @@ void PageWriter::write(const PageView& page, std::string& out) {
     const size_t bytes = static_cast<size_t>(page.columns) * page.rows * 2;
     if (page.columns != columns_ || page.rows != rows_ || drawn_.size() != bytes) {
         // The last page's cells outside this one would stay on the terminal: it is cleared first.
-        if (!drawn_.empty()) out += "\x1b[0m\x1b[2J";
+        if (!drawn_.empty()) out += clear_screen;
         drawn_.assign(bytes, 0);
         columns_ = page.columns;
         rows_ = page.rows;

@@ -21,6 +21,9 @@ CursorShape cursor_shape(int32_t start, int32_t end);
 // The sequence that puts the terminal's cursor on a zero-based cell.
 std::string cursor_position(int32_t row, int32_t column);
 
+// Default colours, then the whole terminal cleared.
+inline constexpr char clear_screen[] = "\x1b[0m\x1b[2J";
+
 // What the terminal shows of one page.
 struct PageView {
     int32_t columns = 80;

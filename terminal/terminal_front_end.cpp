@@ -90,7 +90,7 @@ void Loop::output(const std::string& bytes) {
 
 // The screen cleared and the page written again in full at the next draw.
 void Loop::clear_for_redraw() {
-    output("\x1b[0m\x1b[2J");
+    output(clear_screen);
     writer_.invalidate();
     page_dirty_ = true;
 }

@@ -3,8 +3,9 @@
 // autowrap off, the cursor hidden until the page shows one, the title saved, focus reported, the
 // keyboard protocol pushed when the terminal speaks it. Every way out of the process puts back the
 // settings found at start: the exit hook for the orderly ends, signal handlers for the rest
-// (termination, hang-up, crashes, job control). What runs in a signal handler is async-signal-safe: write, tcsetattr, and
-// dup2 and pread for the lines held back from standard error meanwhile.
+// (termination, hang-up, crashes, job control). What runs in a signal handler is
+// async-signal-safe: write, tcsetattr, and dup2 and pread for the lines held back from standard
+// error meanwhile.
 #include <mutex>
 #include <string_view>
 

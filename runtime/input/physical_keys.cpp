@@ -9,9 +9,13 @@ PhysicalKeys::PhysicalKeys(uint32_t key_space) : key_space_(key_space) {
     down_.reserve(16);
 }
 
+std::vector<PhysicalKeys::Down>::iterator PhysicalKeys::find(uint32_t key) {
+    return std::find_if(down_.begin(), down_.end(), [key](const Down& d) { return d.key == key; });
+}
+
 std::optional<int32_t> PhysicalKeys::press(uint32_t key, int32_t code) {
     if (key >= key_space_) return std::nullopt;
-    const auto it = std::find_if(down_.begin(), down_.end(), [key](const Down& d) { return d.key == key; });
+    const auto it = find(key);
     if (it == down_.end()) {
         down_.push_back({key, code});
         return std::nullopt;
@@ -22,7 +26,7 @@ std::optional<int32_t> PhysicalKeys::press(uint32_t key, int32_t code) {
 }
 
 std::optional<int32_t> PhysicalKeys::release(uint32_t key) {
-    const auto it = std::find_if(down_.begin(), down_.end(), [key](const Down& d) { return d.key == key; });
+    const auto it = find(key);
     if (it == down_.end()) return std::nullopt;
     const int32_t pressed = it->code;
     down_.erase(it);

@@ -32,6 +32,9 @@ private:
         uint32_t key;
         int32_t code;
     };
+    // The entry of a key that is down, or the end.
+    std::vector<Down>::iterator find(uint32_t key);
+
     uint32_t key_space_;
     std::vector<Down> down_;
 };

@@ -52,10 +52,7 @@ struct LiveList {
         uint64_t word = live_bits[i / 64] & (~uint64_t{0} << (i % 64));
         const uint32_t last_word = (count - 1) / 64;
         for (uint32_t w = i / 64;;) {
-            if (word != 0) {
-                const uint32_t found = w * 64 + static_cast<uint32_t>(std::countr_zero(word));
-                return found;
-            }
+            if (word != 0) return w * 64 + static_cast<uint32_t>(std::countr_zero(word));
             if (++w > last_word) return count;
             word = live_bits[w];
         }
