@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/terminal_screen.h"
+
 namespace terminal {
 namespace {
 
-// The VGA palette's first 16 entries (0xAARRGGBB), as every VGA adapter sets them.
-const uint32_t vga[16] = {0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
-                          0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
+using test_support::vga_palette;
 
 TEST(ColourSgr, DepthFromWhatTheTerminalSays) {
     struct Row {
@@ -47,16 +47,16 @@ TEST(ColourSgr, WholeAttributeAtEachDepth) {
         {0xC6, ColourDepth::ansi16, "\x1b[0;5;33;41m"},
         {0x07, ColourDepth::ansi8, "\x1b[0;22;37;40m"},
     };
-    for (const Row& row : rows) EXPECT_EQ(attribute_change(-1, row.attribute, vga, row.depth), row.sgr) << int(row.attribute);
+    for (const Row& row : rows) EXPECT_EQ(attribute_change(-1, row.attribute, vga_palette, row.depth), row.sgr) << int(row.attribute);
 }
 
 TEST(ColourSgr, OnlyWhatChanges) {
-    EXPECT_EQ(attribute_change(0x1E, 0x1E, vga, ColourDepth::direct), "");
-    EXPECT_EQ(attribute_change(0x1E, 0x1F, vga, ColourDepth::ansi16), "\x1b[97m");
-    EXPECT_EQ(attribute_change(0x1E, 0x0E, vga, ColourDepth::ansi16), "\x1b[40m");
-    EXPECT_EQ(attribute_change(0x07, 0x87, vga, ColourDepth::ansi16), "\x1b[5m");
-    EXPECT_EQ(attribute_change(0x87, 0x07, vga, ColourDepth::ansi16), "\x1b[25m");
-    EXPECT_EQ(attribute_change(0x07, 0x1F, vga, ColourDepth::direct), "\x1b[38;2;255;255;255;48;2;0;0;170m");
+    EXPECT_EQ(attribute_change(0x1E, 0x1E, vga_palette, ColourDepth::direct), "");
+    EXPECT_EQ(attribute_change(0x1E, 0x1F, vga_palette, ColourDepth::ansi16), "\x1b[97m");
+    EXPECT_EQ(attribute_change(0x1E, 0x0E, vga_palette, ColourDepth::ansi16), "\x1b[40m");
+    EXPECT_EQ(attribute_change(0x07, 0x87, vga_palette, ColourDepth::ansi16), "\x1b[5m");
+    EXPECT_EQ(attribute_change(0x87, 0x07, vga_palette, ColourDepth::ansi16), "\x1b[25m");
+    EXPECT_EQ(attribute_change(0x07, 0x1F, vga_palette, ColourDepth::direct), "\x1b[38;2;255;255;255;48;2;0;0;170m");
 }
 
 }  // namespace

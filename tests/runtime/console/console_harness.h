@@ -2,7 +2,6 @@
 // A freshly started headless console (no display thread), helpers that read the screen back from
 // the emulated memory and the page records, and snapshots that compare the whole console state.
 // No gtest here, so that fuzz targets can use it too.
-#include <cstring>
 #include <string>
 #include <vector>
 

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <deque>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,6 @@
 #include "runtime/strings/string_storage_view.h"
 #include "support/choices.h"
 #include "string_storage_checks.h"
-#include "support/choices.h"
 
 namespace string_model {
 
