@@ -48,12 +48,10 @@ no_reports_typed() {
 typing_after_focus_changes "focus changes while running"
 pid=$(program_pid)
 keys C-z
-deadline=$((SECONDS + WAIT_S))
-until [[ "$(ps -o state= -p "$pid" | tr -d ' ')" == T* ]]; do ((SECONDS < deadline)) || fail "Ctrl+Z did not stop the process"; sleep 0.1; done
+wait_for_stopped "$pid" yes "Ctrl+Z did not stop the process"
 no_reports_typed "stopped by Ctrl+Z"
 touch "$WORK/resume"
-deadline=$((SECONDS + WAIT_S))
-until [[ "$(ps -o state= -p "$pid" | tr -d ' ')" != T* ]]; do ((SECONDS < deadline)) || fail "fg did not resume the process"; sleep 0.1; done
+wait_for_stopped "$pid" no "fg did not resume the process"
 typing_after_focus_changes "focus changes after the resume"
 keys C-c
 expect_terminal_restored "Ctrl+C" 0

@@ -8,8 +8,7 @@ wait_for_text "Press any key to continue" "END's message"
 pid=$(program_pid)
 tty=$(tmx display-message -p -t t '#{pane_tty}')
 keys C-z
-deadline=$((SECONDS + WAIT_S))
-until [[ "$(ps -o state= -p "$pid" | tr -d ' ')" == T* ]]; do ((SECONDS < deadline)) || fail "Ctrl+Z did not stop the process"; sleep 0.1; done
+wait_for_stopped "$pid" yes "Ctrl+Z did not stop the process"
 stty -a -F "$tty" > "$WORK/stty_stopped"
 same_settings "$WORK/stty_before" "$WORK/stty_stopped" || fail "the stopped process left the terminal changed"
 state=$(tmx display-message -p -t t 'alternate=#{alternate_on} cursor=#{cursor_flag}')

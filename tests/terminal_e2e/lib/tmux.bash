@@ -71,6 +71,18 @@ program_pid() {
   pgrep -P "$shell" | head -1
 }
 
+# wait_for_stopped <pid> <yes|no> <failure>: the process stopped by job control (state T), or
+# running again, within WAIT_S.
+wait_for_stopped() {
+  local deadline=$((SECONDS + WAIT_S)) state
+  while :; do
+    state=$(ps -o state= -p "$1" | tr -d ' ')
+    if [[ $2 == yes ]]; then [[ $state == T* ]] && return 0; else [[ $state != T* ]] && return 0; fi
+    ((SECONDS < deadline)) || fail "$3"
+    sleep 0.1
+  done
+}
+
 # screen_text: the pane's characters, trailing spaces cut.
 screen_text() { tmx capture-pane -p -t t | sed -e 's/[[:space:]]*$//'; }
 
