@@ -8,7 +8,8 @@ PROBE_MODE=colour_page PROBE_DUMP=$WORK/frame.raw start_program "$PROBE"
 window=$(wait_for_window Untitled)
 # Placed on the screen, centred: without a window manager nobody else would place it.
 place=$(window_place "$window")
-screen=$(xwininfo -root | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print int((w - 640) / 2) "," int((h - 400) / 2)}')
+read -r screen_width _ screen_height <<<"$(screen_size)"
+screen="$(((screen_width - 640) / 2)),$(((screen_height - 400) / 2))"
 [[ "$place" == "$screen" ]] || fail "the window is at $place, expected centred at $screen"
 wait_for_output "^displayed"
 sleep 0.3

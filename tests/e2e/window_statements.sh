@@ -30,8 +30,7 @@ sleep 0.3
 next_step
 wait_for_output "^middle "
 grep -q "^resize -1 960x600 scaled 960x600" "$OUT" || fail "resize functions: $(grep '^resize' "$OUT")"
-screen_width=$(xwininfo -root | awk '/^ *Width:/ {print $2}')
-screen_height=$(xwininfo -root | awk '/^ *Height:/ {print $2}')
+read -r screen_width _ screen_height <<<"$(screen_size)"
 expected="$(((screen_width - 960) / 2)),$(((screen_height - 600) / 2))"
 until [[ "$(window_place "$window")" == "$expected" ]]; do ((SECONDS < deadline)) || fail "_SCREENMOVE _MIDDLE: $(window_place "$window"), expected $expected"; sleep 0.1; done
 grep -qx "middle ${expected/,/ }" "$OUT" || fail "_SCREENX/_SCREENY after _MIDDLE: $(grep '^middle' "$OUT")"
