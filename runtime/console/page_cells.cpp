@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 #include <thread>
 
 #include "runtime/console/screen_change.h"
@@ -66,12 +67,9 @@ enum class BlockWrite { plain, plain_readers_held, word_by_word };
 
 void let_readers_in() { plain_write_busy.store(0, std::memory_order_release); }
 
-// Block writes inside a ScrollWrite share the hand-over made when it began (program thread only).
-struct HeldBlockWrites {
-    int depth = 0;
-    BlockWrite mode = BlockWrite::plain;
-};
-HeldBlockWrites held_block_writes;
+// While a ScrollWrite lasts, the hand-over made when it began, which its block writes share
+// (program thread only).
+std::optional<BlockWrite> held_scroll;
 
 BlockWrite take_cell_memory() {
     if (!display_may_read_pages()) return BlockWrite::plain;
@@ -83,9 +81,9 @@ BlockWrite take_cell_memory() {
 }
 
 BlockWrite begin_block_write() {
-    if (held_block_writes.depth == 0) return take_cell_memory();
+    if (!held_scroll) return take_cell_memory();
     // Inside a scroll the page is given back when the scroll ends, not after each write.
-    return held_block_writes.mode == BlockWrite::word_by_word ? BlockWrite::word_by_word : BlockWrite::plain;
+    return *held_scroll == BlockWrite::word_by_word ? BlockWrite::word_by_word : BlockWrite::plain;
 }
 
 void end_block_write(BlockWrite mode) {
@@ -95,12 +93,11 @@ void end_block_write(BlockWrite mode) {
 
 }  // namespace
 
-ScrollWrite::ScrollWrite() {
-    if (held_block_writes.depth++ == 0) held_block_writes.mode = take_cell_memory();
-}
+ScrollWrite::ScrollWrite() { held_scroll = take_cell_memory(); }
 
 ScrollWrite::~ScrollWrite() {
-    if (--held_block_writes.depth == 0 && held_block_writes.mode == BlockWrite::plain_readers_held) let_readers_in();
+    if (*held_scroll == BlockWrite::plain_readers_held) let_readers_in();
+    held_scroll.reset();
 }
 
 void store_cell(uint8_t* cell, uint16_t value) {

@@ -37,8 +37,8 @@ void fill_cells(uint8_t* cells, int64_t count, uint16_t value);
 void store_cells(uint8_t* destination, const uint8_t* source, size_t bytes);
 
 // The block writes of one scroll (the rows moved up, the new row filled) made as one: the page is
-// handed over once for all of them. Program thread only; never held across a wait, since a
-// reader may be kept waiting until it ends.
+// handed over once for all of them. Program thread only, one at a time (never nested); never held
+// across a wait, since a reader may be kept waiting until it ends.
 class ScrollWrite {
 public:
     ScrollWrite();
