@@ -40,10 +40,7 @@ struct DecodedKey {
     int32_t code = 0;
     rt::KeyModifiers modifiers;  // held around a tap
     uint32_t key = 0;            // the physical key of a press or release: a protocol key number
-    bool operator==(const DecodedKey& other) const {
-        return action == other.action && code == other.code && modifiers.shift == other.modifiers.shift &&
-               modifiers.ctrl == other.modifiers.ctrl && modifiers.alt == other.modifiers.alt && key == other.key;
-    }
+    bool operator==(const DecodedKey&) const = default;
 };
 
 class KeyDecoder {

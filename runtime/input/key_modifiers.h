@@ -6,6 +6,7 @@ struct KeyModifiers {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
+    bool operator==(const KeyModifiers&) const = default;
 };
 
 }  // namespace rt
