@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,13 @@ bool acts(uint8_t code) {
     return code == 7 || (code >= 9 && code <= 13) || (code >= 28 && code <= 31);
 }
 
+enum class Statement { print, locate, color, cls, view_print, width, screen, pcopy, key, literal_controls };
+
+// PRINT is drawn three times as often as the others.
+constexpr Statement statement_kinds[] = {
+    Statement::print,      Statement::print, Statement::print,  Statement::locate, Statement::color, Statement::cls,
+    Statement::view_print, Statement::width, Statement::screen, Statement::pcopy,  Statement::key,   Statement::literal_controls};
+
 class ConsoleMachine {
 public:
     // The snapshots are the caller's, so that their buffers outlive one input.
@@ -54,29 +62,28 @@ public:
         : choices_(choices), before_(before), after_(after) {}
 
     void step() {
-        const uint32_t kind = choices_.below(12);
+        const Statement kind = statement_kinds[choices_.below(std::size(statement_kinds))];
         // Only the statements with arguments to refuse are compared, which keeps inputs fast.
-        const bool may_refuse = kind >= 3 && kind <= 9;
+        const bool may_refuse = kind != Statement::print && kind != Statement::key && kind != Statement::literal_controls;
         if (may_refuse) before_.retake();
         // Output, the cursor, colours and the view belong to the active page alone (unless LOCATE
         // made the tall screen, a new page set).
-        const bool active_page_only = kind <= 4 || kind == 6;
+        const bool active_page_only =
+            kind == Statement::print || kind == Statement::locate || kind == Statement::color || kind == Statement::view_print;
         const uint32_t page_set = rt::page_set_generation;
         if (active_page_only) other_pages(others_before_);
         expected_error_ = -1;
         switch (kind) {
-            case 0:
-            case 1:
-            case 2: print_statement(); break;
-            case 3: locate_statement(); break;
-            case 4: color_statement(); break;
-            case 5: cls_statement(); break;
-            case 6: view_print_statement(); break;
-            case 7: width_statement(); break;
-            case 8: screen_statement(); break;
-            case 9: pcopy_statement(); break;
-            case 10: key_statement(); break;
-            default:
+            case Statement::print: print_statement(); break;
+            case Statement::locate: locate_statement(); break;
+            case Statement::color: color_statement(); break;
+            case Statement::cls: cls_statement(); break;
+            case Statement::view_print: view_print_statement(); break;
+            case Statement::width: width_statement(); break;
+            case Statement::screen: screen_statement(); break;
+            case Statement::pcopy: pcopy_statement(); break;
+            case Statement::key: key_statement(); break;
+            case Statement::literal_controls:
                 rt::literal_controls = choices_.one_in(2);
                 statement_ = rt::literal_controls ? "literal controls on" : "literal controls off";
                 expect_error(false);
@@ -91,7 +98,7 @@ public:
             const std::string changed = after_.difference(before_);
             if (!changed.empty()) fail(statement_ + " was refused with error " + std::to_string(error) + " but changed the " + changed);
         } else if (error == 0) {
-            check_result();
+            check_result(kind);
         }
         if (active_page_only && rt::page_set_generation == page_set) {
             other_pages(others_after_);
@@ -335,41 +342,52 @@ private:
         expect_error(false);
     }
 
-    void check_result() {
+    void check_result(Statement kind) {
         const rt::ScreenImage& p = page();
-        if (statement_.starts_with("PRINT")) {
-            if (plain_.active) {
-                if (cells_of(p) != plain_.cells) fail(statement_ + " did not write the text at the cursor in the colours");
-                if (rt::csrlin() != plain_.next_row || rt::pos(0) != plain_.next_column) {
-                    fail(statement_ + " left the next output at " + std::to_string(rt::csrlin()) + "," + std::to_string(rt::pos(0)) +
-                         ", expected " + std::to_string(plain_.next_row) + "," + std::to_string(plain_.next_column));
+        switch (kind) {
+            case Statement::print:
+                if (plain_.active) {
+                    if (cells_of(p) != plain_.cells) fail(statement_ + " did not write the text at the cursor in the colours");
+                    if (rt::csrlin() != plain_.next_row || rt::pos(0) != plain_.next_column) {
+                        fail(statement_ + " left the next output at " + std::to_string(rt::csrlin()) + "," + std::to_string(rt::pos(0)) +
+                             ", expected " + std::to_string(plain_.next_row) + "," + std::to_string(plain_.next_column));
+                    }
                 }
+                plain_ = {};
+                break;
+            case Statement::locate:
+                if (located_.first && rt::csrlin() != located_.first) fail(statement_ + " left CSRLIN " + std::to_string(rt::csrlin()));
+                if (located_.second && rt::pos(0) != located_.second) fail(statement_ + " left POS " + std::to_string(rt::pos(0)));
+                located_ = {};
+                break;
+            case Statement::color: {
+                const int64_t fg = colored_.fg >= 0 ? colored_.fg : colored_.old_fg;
+                const int64_t bg = colored_.bg >= 0 ? colored_.bg : colored_.old_bg;
+                if (p.fg_color != fg || p.bg_color != bg) fail(statement_ + " set the wrong colours");
+                break;
             }
-            plain_ = {};
-        } else if (statement_.starts_with("LOCATE")) {
-            if (located_.first && rt::csrlin() != located_.first) fail(statement_ + " left CSRLIN " + std::to_string(rt::csrlin()));
-            if (located_.second && rt::pos(0) != located_.second) fail(statement_ + " left POS " + std::to_string(rt::pos(0)));
-            located_ = {};
-        } else if (statement_.starts_with("COLOR")) {
-            const int64_t fg = colored_.fg >= 0 ? colored_.fg : colored_.old_fg;
-            const int64_t bg = colored_.bg >= 0 ? colored_.bg : colored_.old_bg;
-            if (p.fg_color != fg || p.bg_color != bg) fail(statement_ + " set the wrong colours");
-        } else if (statement_.starts_with("CLS")) {
-            check_cleared(p);
-        } else if (statement_.starts_with("VIEW")) {
-            if (p.view_top != viewed_.first || p.view_bottom != viewed_.second) fail(statement_ + " set the wrong view");
-            if (p.cursor_row != viewed_.first || p.cursor_col != 1) fail(statement_ + " did not home the cursor");
-        } else if (statement_.starts_with("WIDTH")) {
-            if (widened_.first > 0 && (p.width != widened_.first || p.height != widened_.second)) {
-                fail(statement_ + " made a " + std::to_string(p.width) + " x " + std::to_string(p.height) + " page");
+            case Statement::cls: check_cleared(p); break;
+            case Statement::view_print:
+                if (p.view_top != viewed_.first || p.view_bottom != viewed_.second) fail(statement_ + " set the wrong view");
+                if (p.cursor_row != viewed_.first || p.cursor_col != 1) fail(statement_ + " did not home the cursor");
+                break;
+            case Statement::width:
+                if (widened_.first > 0 && (p.width != widened_.first || p.height != widened_.second)) {
+                    fail(statement_ + " made a " + std::to_string(p.width) + " x " + std::to_string(p.height) + " page");
+                }
+                break;
+            case Statement::screen:
+                if (selected_ >= 0 && rt::active_page.slot != rt::page_table.at(selected_)) fail(statement_ + " selected another page");
+                break;
+            case Statement::pcopy: {
+                const rt::ScreenImage* from = rt::image_at(slot_of(copied_.first));
+                const rt::ScreenImage* to = rt::image_at(slot_of(copied_.second));
+                if (!from || !to) fail(statement_ + " succeeded without both images");
+                if (cells_of(*from) != cells_of(*to)) fail(statement_ + " did not make the destination equal to the source");
+                break;
             }
-        } else if (statement_.starts_with("SCREEN")) {
-            if (selected_ >= 0 && rt::active_page.slot != rt::page_table.at(selected_)) fail(statement_ + " selected another page");
-        } else if (statement_.starts_with("PCOPY")) {
-            const rt::ScreenImage* from = rt::image_at(slot_of(copied_.first));
-            const rt::ScreenImage* to = rt::image_at(slot_of(copied_.second));
-            if (!from || !to) fail(statement_ + " succeeded without both images");
-            if (cells_of(*from) != cells_of(*to)) fail(statement_ + " did not make the destination equal to the source");
+            case Statement::key:
+            case Statement::literal_controls: break;
         }
     }
 

@@ -26,6 +26,7 @@
 
 #include "fonts/cp437_unicode.h"
 #include "support/choices.h"
+#include "support/utf8.h"
 #include "speech/speech_keys.h"
 #include "speech/what_to_say.h"
 
@@ -47,30 +48,9 @@ constexpr size_t page_width = 80;
 // no C0 or C1 control character and no DEL; a newline only where `newlines` allows it.
 bool clean_utf8(const std::string& text, bool newlines) {
     for (size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        char32_t point = 0;
-        size_t length = 1;
-        if (lead < 0x80) {
-            point = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            point = lead & 0x1F, length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            point = lead & 0x0F, length = 3;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            point = lead & 0x07, length = 4;
-        } else {
-            return false;
-        }
-        if (at + length > text.size()) return false;
-        for (size_t i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[at + i]);
-            if ((next & 0xC0) != 0x80) return false;
-            point = point << 6 | (next & 0x3F);
-        }
-        if ((length == 3 && point < 0x800) || (length == 4 && (point < 0x10000 || point > 0x10FFFF))) return false;
-        if (point >= 0xD800 && point <= 0xDFFF) return false;
-        if ((point < 0x20 && !(newlines && point == '\n')) || (point >= 0x7F && point <= 0x9F)) return false;
-        at += length;
+        const std::optional<char32_t> point = test_support::next_utf8(text, at);
+        if (!point) return false;
+        if ((*point < 0x20 && !(newlines && *point == '\n')) || (*point >= 0x7F && *point <= 0x9F)) return false;
     }
     return true;
 }
@@ -335,12 +315,11 @@ void press(Model& m, speech::SpeechMemory& memory, int32_t code, uint64_t now, u
         if (!text.empty()) expected.push_back({ActionKind::say, text});
         break;
     }
-    case speech::SpeechKey::time_left:
+    case speech::SpeechKey::time_left: {
         if (!m.clock) {
             expected.push_back({ActionKind::say_notice, "The clock has not started"});
             break;
         }
-    {
         // Words checked against the plain rendering where the seconds are ordinary.
         const double left = *m.clock - static_cast<double>(now - m.clock_seen) / 1000.0;
         check_time_words(left);

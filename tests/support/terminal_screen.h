@@ -6,11 +6,13 @@
 // end sets it) or on (the terminal's default). Anything else is a problem, kept as text, so that
 // the unit tests and the fuzz target share it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fonts/cp437_unicode.h"
+#include "support/utf8.h"
 #include "terminal/colour_sgr.h"
 #include "terminal/page_writer.h"
 
@@ -179,23 +181,9 @@ private:
 
     // One UTF-8 character, strictly: no overlong forms, surrogates, controls or stray bytes.
     size_t text(std::string_view s, size_t i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t length = 1;
-        char32_t point = c;
-        if (c >= 0xF0 && c <= 0xF4) point = c & 7, length = 4;
-        else if (c >= 0xE0 && c <= 0xEF) point = c & 15, length = 3;
-        else if (c >= 0xC2 && c <= 0xDF) point = c & 31, length = 2;
-        else if (c >= 0x80) return fail("a byte that starts no UTF-8 character"), s.size();
-        if (i + length > s.size()) return fail("a UTF-8 character cut short"), s.size();
-        for (size_t k = 1; k < length; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80) return fail("a broken UTF-8 character"), s.size();
-            point = point << 6 | (b & 0x3F);
-        }
-        static constexpr char32_t shortest[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < shortest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-            return fail("an invalid UTF-8 character"), s.size();
-        }
+        const std::optional<char32_t> decoded = next_utf8(s, i);
+        if (!decoded) return fail("an invalid UTF-8 character"), s.size();
+        const char32_t point = *decoded;
         if (point < 0x20 || (point >= 0x7F && point < 0xA0)) return fail("control character " + std::to_string(point)), s.size();
         if (glyph_columns(point) != 1) {
             return fail("a glyph " + std::to_string(glyph_columns(point)) + " columns wide: " + std::to_string(point)), s.size();
@@ -208,7 +196,7 @@ private:
         cells_[static_cast<size_t>(row_) * columns_ + column_] = {point, fg_, bg_, bold_, blink_};
         if (column_ + 1 < columns_) ++column_;
         else pending_wrap_ = autowrap_;
-        return i + length;
+        return i;
     }
 
     void fail(const std::string& what) {
