@@ -19,10 +19,9 @@ std::mutex mailbox_mutex;
 PageSnapshot mailbox;
 bool mailbox_new = false;
 // The producer's own copy, reused between attempts (only one thread produces at a time), and
-// which cell stores and page its cells were loaded after: a page not written since needs no copy.
+// the stamp of its cells: a page not written since needs no copy.
 PageSnapshot scratch;
-uint64_t scratch_stores = 0;
-const uint8_t* scratch_from = nullptr;
+rt::CellCopy scratch_cells;
 
 bool copy_visible_page(PageSnapshot& out) {
     const rt::ScreenImage* page = rt::visual_page.image.load();
@@ -30,14 +29,9 @@ bool copy_visible_page(PageSnapshot& out) {
     out.columns = page->width;
     out.rows = page->height;
     const size_t bytes = static_cast<size_t>(out.columns) * out.rows * 2;
-    // Acquire before the copy: every store counted up to here is in it.
-    const uint64_t stores = rt::cell_stores.load(std::memory_order_acquire);
-    if (stores != scratch_stores || page->pixels != scratch_from || bytes != out.cells.size()) {
-        out.cells.resize(bytes);
-        rt::load_cells(out.cells.data(), page->pixels, bytes);
-        scratch_stores = stores;
-        scratch_from = page->pixels;
-    }
+    const bool resized = bytes != out.cells.size();
+    if (resized) out.cells.resize(bytes);
+    scratch_cells.refresh(out.cells.data(), page->pixels, bytes, resized);
     std::memcpy(out.palette, page->palette, sizeof out.palette);
     out.cursor = display::shown_cursor_cell(page->cursor_col, page->cursor_row, page->wrap_pending, out.rows);
     out.cursor_visible = page->cursor_visible != 0;

@@ -98,18 +98,11 @@ bool draw_text_frame(const rt::ScreenImage& page, DisplayFrame& frame, const Dis
     const bool cursor_restyled = cursor_visible != shadow.cursor_visible || cursor_start != shadow.cursor_start ||
                                  cursor_end != shadow.cursor_end;
     const bool same_look = incremental && !phase_changed && !cursor_moved && !cursor_restyled;
-    // Acquire before the copy: every store counted up to here is in it.
-    const uint64_t stores = rt::cell_stores.load(std::memory_order_acquire);
-    const bool unwritten = stores == shadow.cell_stores && page.pixels == shadow.cells_from;
-    // The drawn cells equal the last copy after every attempt that made one, so a page not written
-    // since needs neither a copy nor a comparison.
-    if (same_look && unwritten) return false;
-
     uint8_t* cells = shadow.page_cells.get();
     uint8_t* drawn = shadow.cell_shadow.get();
-    rt::load_cells(cells, page.pixels, bytes);
-    shadow.cell_stores = stores;
-    shadow.cells_from = page.pixels;
+    // The drawn cells equal the last copy after every attempt that made one, so a page not written
+    // since needs neither a copy nor a comparison.
+    if (!shadow.page_copy.refresh(cells, page.pixels, bytes, !same_look)) return false;
     if (same_look && std::memcmp(cells, drawn, bytes) == 0) return false;
 
     const size_t frame_bytes = static_cast<size_t>(frame.width) * frame.height * 4;

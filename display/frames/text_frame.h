@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "display/frames/display_frame.h"
+#include "runtime/console/page_cells.h"
 #include "runtime/console/screen_image.h"
 
 namespace display {
@@ -18,10 +19,9 @@ struct TextFrameShadow {
     size_t cell_shadow_bytes = 1;
     // The page's cells as copied at the start of an attempt, the size of cell_shadow.
     std::unique_ptr<uint8_t[]> page_cells;
-    // The cell store count read just before page_cells was copied from the page at cells_from;
-    // both stay the same while the page has not been written since, which spares the copy.
-    uint64_t cell_stores = 0;
-    const uint8_t* cells_from = nullptr;
+    // The stamp of page_cells: unchanged while the page has not been written since, which spares
+    // the copy.
+    rt::CellCopy page_copy;
     uint32_t palette_shadow[256] = {};
     // 1 when the shadow describes the newest frame; 0 forces a full redraw.
     int32_t shadow_valid = 0;

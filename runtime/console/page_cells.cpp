@@ -183,4 +183,14 @@ void load_cells(uint8_t* destination, const uint8_t* cells, size_t bytes) {
     readers.fetch_sub(1, std::memory_order_release);
 }
 
+bool CellCopy::refresh(uint8_t* to, const uint8_t* cells, size_t bytes, bool must_copy) {
+    // Acquire before the copy: every store counted up to here is in it.
+    const uint64_t now = cell_stores.load(std::memory_order_acquire);
+    if (!must_copy && now == stores && cells == from) return false;
+    load_cells(to, cells, bytes);
+    stores = now;
+    from = cells;
+    return true;
+}
+
 }  // namespace rt

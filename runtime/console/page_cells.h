@@ -50,4 +50,19 @@ public:
 // The display's copy of cells another thread may be writing: each word is read once, atomically.
 void load_cells(uint8_t* destination, const uint8_t* cells, size_t bytes);
 
+// A copy of a page's cells kept by one consumer, stamped with the store count read just before it
+// was made and the cells it came from. Only the thread that produces frames for that consumer
+// calls refresh. The stamp is safe to trust because the count is loaded with acquire before the
+// copy and every store bumps it with release afterwards: while both stay the same, the copy holds
+// every store counted, and one whose bump is still to come is copied on the next call.
+struct CellCopy {
+    uint64_t stores = 0;
+    const uint8_t* from = nullptr;
+
+    // Copies bytes of cells into to unless they were copied there last time and no cell was
+    // written since; must_copy copies regardless (to is new, or its cells are needed anyway).
+    // True when it copied.
+    bool refresh(uint8_t* to, const uint8_t* cells, size_t bytes, bool must_copy = false);
+};
+
 }  // namespace rt
