@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "display/frames/display_frame.h"
-#include "display/frames/produce_frame.h"
-#include "display/frames/text_frame.h"
+#include "frames/display_frame.h"
+#include "frames/produce_frame.h"
+#include "frames/text_frame.h"
 #include "runtime/console/console_statements.h"
 #include "runtime/console/image_table.h"
 #include "runtime/console/page_cells.h"

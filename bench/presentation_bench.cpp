@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "display/window_state/frame_damage.h"
+#include "frames/window_state/frame_damage.h"
 
 namespace {
 

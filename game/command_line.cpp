@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "display/window_state/window_scale.h"
+#include "frames/window_state/window_scale.h"
 
 namespace game {
 

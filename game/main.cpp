@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "display/frames/produce_frame.h"
-#include "display/glut_window.h"
-#include "display/x11_frame_wakeup.h"
-#include "display/x11_message_box.h"
-#include "display/x11_window_check.h"
+#include "frames/produce_frame.h"
+#include "window/glut_window.h"
+#include "window/x11_frame_wakeup.h"
+#include "window/x11_message_box.h"
+#include "window/x11_window_check.h"
 #include "game/command_line.h"
 #include "game/marrowgate.h"
 #include "runtime/core/lifecycle.h"

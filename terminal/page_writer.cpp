@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "display/frames/cursor_lines.h"
+#include "frames/cursor_lines.h"
 #include "fonts/cp437_unicode.h"
 
 namespace terminal {

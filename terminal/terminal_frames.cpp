@@ -3,7 +3,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "display/frames/frame_handshake.h"
+#include "frames/frame_handshake.h"
 #include "runtime/console/image_table.h"
 #include "runtime/console/page_cells.h"
 #include "runtime/core/shared_flags.h"

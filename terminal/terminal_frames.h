@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/frames/cursor_lines.h"
+#include "frames/cursor_lines.h"
 #include "terminal/page_writer.h"
 
 namespace terminal {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "display/window_state/window_state.h"
+#include "frames/window_state/window_state.h"
 #include "runtime/core/dialog_controller.h"
 #include "runtime/core/shared_flags.h"
 #include "runtime/input/key_press.h"

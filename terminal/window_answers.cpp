@@ -1,6 +1,6 @@
 #include "terminal/window_answers.h"
 
-#include "display/window_state/window_state.h"
+#include "frames/window_state/window_state.h"
 #include "runtime/core/threads.h"
 #include "terminal/wake_pipe.h"
 

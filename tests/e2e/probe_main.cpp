@@ -10,14 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "display/frames/display_frame.h"
-#include "display/frames/produce_frame.h"
-#include "display/glut_window.h"
-#include "display/window_state/window_state.h"
-#include "display/window_state/window_statements.h"
-#include "display/x11_connection.h"
-#include "display/x11_frame_wakeup.h"
-#include "display/x11_message_box.h"
+#include "frames/display_frame.h"
+#include "frames/produce_frame.h"
+#include "window/glut_window.h"
+#include "frames/window_state/window_state.h"
+#include "frames/window_state/window_statements.h"
+#include "window/x11_connection.h"
+#include "window/x11_frame_wakeup.h"
+#include "window/x11_message_box.h"
 #include "runtime/console/console_statements.h"
 #include "runtime/console/display_statements.h"
 #include "runtime/console/print_statement.h"

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "display/frames/cursor_lines.h"
-#include "display/window_state/window_statements.h"
+#include "frames/cursor_lines.h"
+#include "frames/window_state/window_statements.h"
 #include "fonts/cp437_unicode.h"
 #include "game/marrowgate.h"
 #include "runtime/console/console_statements.h"
