@@ -4,7 +4,7 @@ namespace speech {
 
 std::string ScreenLines::text_for(const std::vector<Action>& actions) {
     std::string text;
-    for (const Action& action : actions) text += text_for(action);
+    for (const Action& action : actions) text += text_of(action);
     return text;
 }
 
@@ -20,7 +20,7 @@ std::string ScreenLines::prompt_again() {
     return prompt_ + " ";
 }
 
-std::string ScreenLines::text_for(const Action& action) {
+std::string ScreenLines::text_of(const Action& action) {
     // What ends the prompt's line when a screen comes without a command (the time ran out).
     const auto end_prompt = [this] {
         if (holding_prompt_) {

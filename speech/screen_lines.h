@@ -31,7 +31,7 @@ public:
     std::string prompt_again();
 
 private:
-    std::string text_for(const Action& action);
+    std::string text_of(const Action& action);
 
     PromptRow prompt_row_;
     bool echo_commands_;
