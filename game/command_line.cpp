@@ -137,10 +137,7 @@ std::string help_text(std::string_view program) {
 FrontEnd choose_front_end(FrontEnd asked, bool has_x_display, bool stdin_is_tty, bool stdout_is_tty,
                           std::string_view term) {
     if (asked != FrontEnd::automatic) return asked;
-    if (has_x_display) {
-        if (!stdin_is_tty && !stdout_is_tty) return FrontEnd::window;
-        return stdout_is_tty && term != "dumb" ? FrontEnd::window : FrontEnd::plain;
-    }
+    if (has_x_display) return (stdin_is_tty || stdout_is_tty) && term == "dumb" ? FrontEnd::plain : FrontEnd::window;
     const bool draws_pages = !term.empty() && term != "dumb";
     return stdin_is_tty && stdout_is_tty && draws_pages ? FrontEnd::terminal : FrontEnd::plain;
 }

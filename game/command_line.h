@@ -35,11 +35,11 @@ std::string usage_line(std::string_view program);
 // The whole --help text.
 std::string help_text(std::string_view program);
 
-// Which front end runs: the one asked for; else, with an X display, the window, but plain text
-// where the output goes to a pipe or a file from a terminal or the terminal is "dumb" (a program
-// started from a desktop menu has no terminal at all, and gets the window); without an X display,
-// the terminal where standard input and output are terminals that can draw a page (term, the TERM
-// variable, set and not "dumb"), else plain text.
+// Which front end runs: the one asked for; else, with an X display, the window, but plain text in
+// a "dumb" terminal (a program started from a desktop menu, with no terminal on either side, gets
+// the window whatever TERM its session has, and so does one whose output is kept in a file);
+// without an X display, the terminal where standard input and output are terminals that can draw
+// a page (term, the TERM variable, set and not "dumb"), else plain text.
 FrontEnd choose_front_end(FrontEnd asked, bool has_x_display, bool stdin_is_tty, bool stdout_is_tty,
                           std::string_view term);
 

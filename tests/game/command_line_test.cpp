@@ -88,8 +88,11 @@ TEST(CommandLine, FrontEndChoice) {
         // Started from a desktop menu: no terminal on either side, whatever TERM the session has.
         {automatic, true, false, false, "", window},
         {automatic, true, false, false, "dumb", window},
-        {automatic, true, true, false, "xterm", plain},   // the output piped on in a terminal
-        {automatic, true, false, true, "xterm", window},  // moves from a file, the window to play in
+        // Output kept in a file or piped on, as test harnesses and scripts under X have it.
+        {automatic, true, true, false, "xterm", window},
+        {automatic, true, false, true, "xterm", window},
+        {automatic, true, true, false, "dumb", plain},
+        {automatic, true, false, true, "dumb", plain},
         {automatic, false, true, true, "xterm", terminal},
         {automatic, false, true, true, "linux", terminal},
         {automatic, false, true, true, "dumb", plain},
