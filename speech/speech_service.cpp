@@ -142,9 +142,12 @@ namespace {
 SpeechService* watching = nullptr;
 void (*front_end_producer)() = nullptr;
 
+// The page is read before the front end's producer ends the frame attempt: once it has, a
+// _DISPLAY waiting for this frame goes on and writes the page without looking out for readers.
 void produce_and_watch() {
+    PageText page = read_visible_page();
     if (front_end_producer) front_end_producer();
-    watching->post_page(read_visible_page());
+    watching->post_page(std::move(page));
 }
 
 // A release is only taken with its press: speech keys are taken whole.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The front end's own lines at the first prompt: /time says the time left in speech's words (the
 # clock starts at 30 minutes), /again writes the turn screen again, an unknown /line is answered in
-# one line; each leaves the prompt open. Then LOOK's reply with the exits of the first room, its
+# one line; each leaves the prompt open. A long line the game does not know, then LOOK's reply with the exits of the first room, its
 # wait, the turn screen again, and the end of the input.
 source "$(dirname "$0")/lib/plain.bash"
 
@@ -12,6 +12,7 @@ cat >"$WORK/input" <<'LINES'
 /time
 /again
 /bogus
+Examine the whole room very carefully, twice
 look
 
 LINES
@@ -27,6 +28,11 @@ again=$(sed -n '/^> \/again$/,/^> \/bogus$/p' "$OUT" | sed '1d;$d')
 grep -qx "> /bogus" "$OUT" || fail "no '/bogus' written after the prompt"
 grep -qx "Unknown /bogus: /time says the time left, /again shows the screen again." "$OUT" ||
   fail "no answer to the unknown line"
+# A line longer than the 15 keys the character buffer holds is typed whole (punctuation is no key
+# the command line takes); the same turn screen comes back, with a prompt to type at.
+grep -qx "> EXAMINE THE WHOLE ROOM VERY CAREFULLY TWICE" "$OUT" || fail "the long line did not reach the game whole"
+sed -n '/^> EXAMINE THE WHOLE ROOM VERY CAREFULLY TWICE$/{n;p}' "$OUT" | grep -qx "> LOOK" ||
+  fail "no prompt again after the unknown command"
 reply=$(sed -n '/^> LOOK$/,$p' "$OUT")
 expected_reply=$'> LOOK\n\nNORTH, SOUTH, OR WEST\n\nPRESS ANY KEY...\nPress Enter to go on.'
 [[ "${reply:0:${#expected_reply}}" == "$expected_reply" ]] || fail "LOOK's reply is not the first room's exits and its wait"
