@@ -3,8 +3,8 @@
 namespace plain {
 
 Wait wait_shown(const GameLook& game) {
+    if (game.waits_for_key && game.key_buffer_empty) return Wait::key;
     if (game.shows_clock && game.key_events_taken) return Wait::prompt;
-    if (game.waits_for_key && game.key_buffer_empty && !game.shows_clock) return Wait::key;
     return Wait::none;
 }
 

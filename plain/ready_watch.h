@@ -33,9 +33,10 @@ private:
     uint64_t pages_when_seen_ = 0;
 };
 
-// The wait a look shows, before any page has stood still in it. The prompt's clock counts only
-// once every key event typed was taken: the command line drains its keys as it starts, so a
-// clock still on the page from the line before is not taken for the next.
+// The wait a look shows, before any page has stood still in it. A wait for a key comes first:
+// END leaves the last clock on the page. The prompt's clock counts only once every key event typed
+// was taken: the command line drains its keys as it starts, so a clock still on the page from the
+// line before is not taken for the next.
 Wait wait_shown(const GameLook& game);
 
 }  // namespace plain

@@ -50,8 +50,10 @@ std::string ScreenLines::text_of(const Action& action) {
         holding_prompt_ = false;
         const bool was_open = prompt_open_;
         prompt_open_ = false;
-        if (prompt_row_ == PromptRow::shown && !echo_commands_) return {};
-        return (was_open ? "" : "> ") + action.text + "\n";
+        // A shown prompt's command follows it; with none open, the key was no command (END's
+        // wait under the last clock the command line drew).
+        if (prompt_row_ == PromptRow::shown) return echo_commands_ && was_open ? action.text + "\n" : std::string();
+        return "> " + action.text + "\n";
     }
     default:
         return {};

@@ -25,10 +25,10 @@ TEST(ReadyWatch, TheWaitShown) {
     const Row rows[] = {
         {true, false, true, false, Wait::prompt},   // typed keys stay in the character buffer there
         {true, false, false, false, Wait::none},    // Enter's release not drained yet: the old line's clock
-        {true, true, true, true, Wait::prompt},
         {false, true, false, true, Wait::key},      // releases left over from the command line do not matter
         {false, true, true, false, Wait::none},     // the key typed is not taken yet
-        {true, true, false, true, Wait::none},      // a clock left on the page is no wait for a key
+        {true, true, false, true, Wait::key},       // END under the last clock the command line drew
+        {true, true, true, true, Wait::key},
         {false, false, true, true, Wait::none},     // busy
     };
     for (const Row& row : rows) {

@@ -30,6 +30,16 @@ TEST(ScreenLines, WhereTheTerminalEchoesTheCommandIsNotWrittenAgain) {
     EXPECT_EQ(lines.text_for({{ActionKind::screen, "Next"}}), "\nNext\n");
 }
 
+TEST(ScreenLines, ACommandWithNoShownPromptOpenIsNotWritten) {
+    ScreenLines lines(ScreenLines::PromptRow::shown, true);
+    lines.text_for(turn);
+    EXPECT_EQ(lines.text_for({{ActionKind::command, "QUIT"}}), "QUIT\n");
+    // END waits under the last turn screen, its clock still drawn: its key looks like a command.
+    EXPECT_EQ(lines.text_for({{ActionKind::command, ""}}), "");
+    ScreenLines held(ScreenLines::PromptRow::held);
+    EXPECT_EQ(held.text_for({{ActionKind::command, "LOOK"}}), "> LOOK\n") << "the transcript records every command";
+}
+
 TEST(ScreenLines, AScreenWithoutACommandEndsThePromptsLine) {
     ScreenLines lines(ScreenLines::PromptRow::shown, true);
     lines.text_for(turn);
