@@ -39,4 +39,5 @@ expected_reply=$'> LOOK\n\nNORTH, SOUTH, OR WEST\n\nPRESS ANY KEY...\nPress Ente
 [[ $(grep -c "If you are stuck just type HELP." "$OUT") == 3 ]] ||
   fail "not three turn screens (the first, /again's, the one after LOOK)"
 [[ "$(tail -n 1 "$OUT")" == "> " ]] || fail "the output does not end at the prompt"
+[[ ! -s "$ERR" ]] || fail "standard error is not empty"
 echo "/time, /again and an unknown line were answered at the prompt; LOOK's reply and its wait followed"

@@ -9,4 +9,5 @@ play "$WORK/input" --plain
 grep -qx "> QUIT" "$OUT" || fail "no '> QUIT' at the prompt"
 [[ "$(sed -n '/^> QUIT$/,$p' "$OUT" | tail -n 1)" == "Press Enter to go on." ]] ||
   fail "the output does not end with the line saying END waits for a key"
+[[ ! -s "$ERR" ]] || fail "standard error is not empty"
 echo "QUIT at the prompt: END's wait said so, and its key ended the game with exit code 0"

@@ -30,4 +30,5 @@ shape=$(sed -E 's/^(Press Enter to go on\.|Press any key to continue)$/&/; t; s/
 $shape"
 grep -qi "innocent" <<<"$ending" || fail "the ending does not say the accused was innocent"
 ! grep -q "Tessaly" "$OUT" || fail "the solved ending's closing line in a wrong accusation"
+[[ ! -s "$ERR" ]] || fail "standard error is not empty"
 echo "the wrong accusation ended with its four lines, END's message and exit code 0"
