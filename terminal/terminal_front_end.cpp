@@ -49,7 +49,8 @@ TerminalSize terminal_size() {
 
 ColourDepth terminal_colour_depth() {
     const char* colorterm = std::getenv("COLORTERM");
-    return colour_depth(colorterm ? colorterm : "", terminfo_colours());
+    const char* term = std::getenv("TERM");
+    return colour_depth(colorterm ? colorterm : "", term ? term : "", terminfo_colours());
 }
 
 // The main thread's state of the terminal.
