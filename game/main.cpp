@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     }
     const char* x_display = std::getenv("DISPLAY");
     const char* term = std::getenv("TERM");
-    const game::FrontEnd front_end = game::choose_front_end(options.front_end, x_display && *x_display, isatty(STDIN_FILENO),
-                                                            isatty(STDOUT_FILENO), term ? term : "");
+    const game::FrontEnd front_end = game::choose_front_end(
+        options.front_end, x_display && *x_display, isatty(STDIN_FILENO), isatty(STDOUT_FILENO), term ? term : "");
     if (front_end == game::FrontEnd::terminal) {
         terminal::run_in_terminal(argc, argv, game::marrowgate_main, [&options] { start_speech(options); });
     }
