@@ -1,5 +1,6 @@
 #include "plain/plain_front_end.h"
 
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -96,6 +97,21 @@ void type_keys(const std::vector<int32_t>& keys, Wait wait) {
     }
 }
 
+// Ctrl+C, a hang-up and SIGTERM end the game as a closed window does, with exit code 0; one that
+// the starter had ignored (nohup, a background job) stays ignored.
+void end_on_signal(int) { rt::flags.close_request.fetch_or(1); }
+
+void end_on_signals() {
+    struct sigaction action {};
+    action.sa_handler = end_on_signal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
 bool read_line(std::string& line) {
     char* buffer = nullptr;
     size_t capacity = 0;
@@ -159,6 +175,7 @@ void run_as_plain_text(int argc, char** argv, rt::MainRoutine main_routine, bool
                        const std::string& transcript_path) {
     // A reader that goes away is a failed write, not the end of the process.
     std::signal(SIGPIPE, SIG_IGN);
+    end_on_signals();
     static PlainOutput output(lines_need_echo());
     rt::display_hooks.produce_frame = acknowledge_frame;
     std::vector<std::unique_ptr<speech::ActionSink>> sinks;
