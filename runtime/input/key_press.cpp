@@ -81,6 +81,8 @@ bool press(int32_t code) {
         return false;
     case PressIntercept::resume:
         flags.suspend_state.fetch_and(static_cast<uint8_t>(~1u));
+        // The picture held back by the pause is shown now, whether or not a new frame comes.
+        if (window_hooks.wake_window) window_hooks.wake_window();
         return false;
     case PressIntercept::none:
         break;

@@ -35,6 +35,7 @@
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/shared_flags.h"
 #include "runtime/core/time_source.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/input/key_press.h"
 #include "runtime/input/timing.h"
 #include "runtime/program/startup.h"
@@ -228,6 +229,7 @@ public:
             // A game that does not end by itself is stopped at its next statement check.
             rt::flags.exit_requested = 1;
             rt::flags.event_pending = 1;
+            rt::wakeups.program.wake();
             wait_parked(std::chrono::seconds(10));
         }
         time_.hook = nullptr;

@@ -15,6 +15,7 @@
 #include "runtime/strings/routine_frame.h"
 #include "runtime/strings/string_storage.h"
 #include "support/key_stores_reset.h"
+#include "support/lost_wakeup.h"
 #include "support/runtime_reset.h"
 
 namespace {
@@ -91,6 +92,23 @@ TEST_F(KeyReaders, InkeyOfASlotWrittenIntoEmulatedMemory) {
     EXPECT_EQ(inkey(), "\0"s);
     EXPECT_EQ(inkey(), "\0\x3B"s);
     EXPECT_EQ(inkey(), "");
+}
+
+TEST_F(KeyReaders, AKeyPressedJustAsAWaitingPollGoesToSleepEndsTheWait) {
+    bool landed = false;
+    test_support::land_before_next_sleep([&landed] {
+        landed = true;
+        type('a');
+    });
+    std::string got;
+    EXPECT_TRUE(test_support::ends_by_itself(
+        [&got] {
+            // A quick run of empty polls: after a few of them INKEY$ waits, and the key lands then.
+            for (int poll = 0; poll < 1'000'000 && got.empty(); ++poll) got = inkey();
+        },
+        [] { type('b'); }));
+    EXPECT_TRUE(landed) << "a run of empty polls never waited";
+    EXPECT_EQ(got, "a");
 }
 
 TEST_F(KeyReaders, KeyhitGivesPressesAndReleasesInOrder) {
