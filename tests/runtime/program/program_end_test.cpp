@@ -167,7 +167,9 @@ void watch_end(bool close_instead) {
         while (rt::flags.autodisplay.load() == 0) std::this_thread::sleep_for(1ms);
         std::fprintf(stderr, "[%s]\n", row_characters(0, 25).c_str());
         if (close_instead) {
+            // As the window's close does: the flag, then the display thread woken to see it.
             rt::flags.close_request.fetch_or(1);
+            rt::wake_display();
         } else {
             rt::key_press('a');
         }
