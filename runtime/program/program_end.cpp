@@ -7,6 +7,7 @@
 #include "runtime/core/shared_flags.h"
 #include "runtime/core/thread_wakeups.h"
 #include "runtime/input/key_readers.h"
+#include "runtime/input/key_wait_state.h"
 #include "runtime/input/key_wake.h"
 #include "runtime/strings/routine_frame.h"
 #include "runtime/strings/string_storage.h"
@@ -43,6 +44,7 @@ void program_end() {
     }
     flags.autodisplay.store(1);
     wake_display();
+    program_waiting_for_key.store(true);
     // Each pass sleeps until a key is pressed or the shutdown wakes it.
     for (;;) {
         wait_for_key_press(presses_seen);
