@@ -138,9 +138,12 @@ void key_press(int32_t code) {
 
 void key_release(int32_t code) {
     if (const KeyInterceptHook hook = key_intercept_hook.load(); hook && hook(code, false)) return;
-    std::lock_guard lock(key_queues.intake);
-    release(code);
-    bios_key_flags();
+    {
+        std::lock_guard lock(key_queues.intake);
+        release(code);
+        bios_key_flags();
+    }
+    note_key_release();
 }
 
 void set_scroll_lock_state(bool on) {

@@ -11,6 +11,8 @@ void note_key_press() {
     wake_display();
 }
 
+void note_key_release() { wakeups.program.wake(); }
+
 uint64_t key_presses_noted() { return wakeups.program.count(); }
 
 void wait_for_key_press(uint64_t seen) {

@@ -124,6 +124,31 @@ TEST_F(KeyReaders, AKeyPressedJustAsAWaitingPollGoesToSleepEndsTheWait) {
     EXPECT_EQ(got, "a");
 }
 
+TEST_F(KeyReaders, AReleaseJustAsAWaitingPollGoesToSleepEndsTheWaitForKeyhit) {
+    rt::key_press('q');
+    EXPECT_EQ(inkey(), "q");
+    EXPECT_EQ(rt::keyhit(), 'q');
+    bool landed = false;
+    test_support::land_before_next_sleep([&landed] {
+        landed = true;
+        rt::key_release('q');
+    });
+    int32_t hit = 0;
+    EXPECT_TRUE(test_support::ends_by_itself(
+        [&hit] {
+            // _KEYHIT and INKEY$ polled in turn: the release is for _KEYHIT, and INKEY$ sleeps.
+            for (int poll = 0; poll < 1'000'000 && hit == 0; ++poll) {
+                hit = rt::keyhit();
+                if (hit == 0) {
+                    EXPECT_EQ(inkey(), "");
+                }
+            }
+        },
+        [] { rt::wakeups.program.wake(); }));
+    EXPECT_TRUE(landed) << "a run of empty polls never waited";
+    EXPECT_EQ(hit, -'q');
+}
+
 TEST_F(KeyReaders, KeyhitGivesPressesAndReleasesInOrder) {
     type('a');
     EXPECT_EQ(rt::keyhit(), 97);
