@@ -52,6 +52,9 @@ void produce_frame() {
     finish_frame_attempt(stop_requested);
 }
 
-void install_frame_production() { rt::display_hooks.produce_frame = produce_frame; }
+void install_frame_production() {
+    rt::display_hooks.produce_frame = produce_frame;
+    rt::display_hooks.page_blinks = [] { return newest_frame_blinks(text_frame_shadow); };
+}
 
 }  // namespace display

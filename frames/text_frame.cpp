@@ -148,4 +148,13 @@ bool draw_text_frame(const rt::ScreenImage& page, DisplayFrame& frame, const Dis
     return true;
 }
 
+bool newest_frame_blinks(const TextFrameShadow& shadow) {
+    if (!shadow.shadow_valid) return true;
+    if (shadow.cursor_visible && shadow.cursor_col >= 0) return true;
+    for (size_t attribute = 1; attribute < shadow.cell_shadow_bytes; attribute += 2) {
+        if (shadow.cell_shadow[attribute] & 0x80) return true;
+    }
+    return false;
+}
+
 }  // namespace display

@@ -53,4 +53,8 @@ FrameSize text_frame_size(const rt::ScreenImage& page);
 // dropped (nothing changed, or memory for the shadow could not be had).
 bool draw_text_frame(const rt::ScreenImage& page, DisplayFrame& frame, const DisplayFrame* newest, uint32_t frame_counter);
 
+// Whether the newest text frame would look different in the other blink phase: it shows a cursor
+// or a cell with the blink bit. True while no frame has been drawn (shadow not valid).
+bool newest_frame_blinks(const TextFrameShadow& shadow);
+
 }  // namespace display

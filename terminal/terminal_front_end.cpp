@@ -16,6 +16,7 @@
 #include "frames/window_state/window_state.h"
 #include "runtime/core/dialog_controller.h"
 #include "runtime/core/shared_flags.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/input/key_press.h"
 #include "terminal/colour_sgr.h"
 #include "terminal/dialog_keys.h"
@@ -168,6 +169,7 @@ void Loop::read_keyboard() {
         keyboard_open_ = false;
         release_keys_down();
         rt::flags.close_request.fetch_or(1);
+        rt::wake_display();
         return;
     }
     std::vector<DecodedKey> keys;
@@ -177,6 +179,9 @@ void Loop::read_keyboard() {
 
 void Loop::take_wake_reasons() {
     drain_wake_pipe();
+    // A close signal's request: its handler could only write to the pipe.
+    if (rt::flags.close_request.load() != 0) rt::wake_display();
+    answer_window_requests();
     // Both are taken, whichever was set: either way the picture is gone or misplaced.
     const bool resized = wake_reasons.resized.exchange(false);
     const bool resumed = wake_reasons.resumed.exchange(false);

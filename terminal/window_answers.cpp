@@ -1,15 +1,15 @@
 #include "terminal/window_answers.h"
 
 #include "frames/window_state/window_state.h"
-#include "runtime/core/threads.h"
+#include "runtime/core/window_hooks.h"
 #include "terminal/wake_pipe.h"
 
 namespace terminal {
 
 void install_window_answers() {
     display::window_state.window_created.store(1);
-    // A terminal has no lock keys to poll: the display thread's other phase is free for this.
-    rt::display_hooks.poll_lock_keys = answer_window_requests;
+    // The requests wake the main thread, which answers them (and writes a new title).
+    rt::window_hooks.wake_window = wake_main_thread;
 }
 
 void answer_window_requests() {
@@ -20,7 +20,6 @@ void answer_window_requests() {
         requests.screen_y.store(0);
         requests.position_answered.store(asked);
     }
-    if (requests.title_changed.load()) wake_main_thread();
 }
 
 }  // namespace terminal

@@ -6,10 +6,10 @@
 
 namespace terminal {
 
-// Marks the window as made and puts answer_window_requests on the display thread's other phase
-// (which runs whether or not automatic display is on). Call before the threads start.
+// Marks the window as made and lets the window requests wake the main thread (through the wake
+// pipe). Call before the threads start.
 void install_window_answers();
-// Display thread: answers a waiting position query and wakes the main thread for a new title.
+// Main thread, at each wake-up: answers a waiting position query.
 void answer_window_requests();
 
 }  // namespace terminal

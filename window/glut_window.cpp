@@ -85,7 +85,7 @@ void GlutWindow::run(int argc, char** argv) {
     start_window_input(window);
     presenter.buffers.init(toolkit_display, window);
     glutDisplayFunc(present_frame);
-    glutTimerFunc(redisplay_first_ms, redisplay_timer, 0);
+    arm_redisplay_timer(redisplay_first_ms);
     glutReshapeFunc(window_reshaped);
     glutMainLoop();
 }

@@ -244,20 +244,24 @@ void present_frame() {
     p.presenting = 0;
 }
 
+void arm_redisplay_timer(uint32_t after_ms) {
+    if (presenter.timer_armed) return;
+    presenter.timer_armed = true;
+    glutTimerFunc(after_ms, redisplay_timer, 0);
+}
+
 void redisplay_timer(int /*value*/) {
+    presenter.timer_armed = false;
     apply_window_requests();
-    // A redisplay only when there is something to draw, so that the ticks of an idle window stay
-    // cheap (the toolkit asks for one by itself on exposes and reshapes, and new frames send one).
-    uint32_t& idle_ticks = presenter.idle_ticks;
-    if (presentation_due()) {
-        glutPostRedisplay();
-        idle_ticks = 0;
-    } else if (idle_ticks < redisplay_idle_ticks) {
-        ++idle_ticks;
+    // A redisplay only when there is something to draw (the toolkit asks for one by itself on
+    // exposes and reshapes).
+    if (presentation_due()) glutPostRedisplay();
+    // Ticking on only while something waits for a later turn of the loop: a position asked for
+    // together with a move, or a first frame made before the window could be woken for it.
+    // Otherwise new frames and requests wake the loop (wake_window).
+    if (window_requests_waiting() || !shown_slot(frame_slots)) {
+        arm_redisplay_timer(redisplay_interval_ms(window_state.display_rate.load()));
     }
-    // Registered again for a whole interval rather than after a short sleep on this thread: every
-    // wake-up of the idle window costs, and a sleep here would also hold up the event loop.
-    glutTimerFunc(redisplay_interval_ms(window_state.display_rate.load(), idle_ticks), redisplay_timer, 0);
 }
 
 void window_reshaped(int width, int height) {

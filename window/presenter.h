@@ -21,7 +21,7 @@ struct PresenterState {
     // Where the last picture went, to tell a change of the destination.
     Destination last_destination{};
     int32_t last_window_width = 0, last_window_height = 0;
-    uint32_t idle_ticks = 0;  // redisplay ticks in a row with nothing to draw
+    bool timer_armed = false;  // a redisplay tick is registered with the toolkit
     WindowBuffers buffers;
 };
 
@@ -34,8 +34,12 @@ inline std::atomic<int32_t> window_exposed{0};
 // The toolkit's display callback.
 void present_frame();
 // The toolkit's timer callback: takes the program thread's window requests and asks for a
-// redisplay about display_rate times a second.
+// redisplay when something is due; ticks again a display interval later while requests or a
+// redraw still wait, and sleeps otherwise.
 void redisplay_timer(int value);
+// Registers the redisplay tick unless it is registered (main thread): how a wake-up of the event
+// loop (a sent Expose) gets the window requests taken.
+void arm_redisplay_timer(uint32_t after_ms);
 // The toolkit's reshape callback.
 void window_reshaped(int width, int height);
 

@@ -50,4 +50,10 @@ void apply_window_requests() {
     }
 }
 
+bool window_requests_waiting() {
+    const WindowRequests& r = window_requests;
+    return r.title_changed.load() != 0 || r.visibility_request.load() != 0 || r.move_pending.load() != 0 ||
+           r.position_answered.load() != r.position_asked.load();
+}
+
 }  // namespace display

@@ -2,6 +2,7 @@
 
 #include "window/x11_wire_hooks.h"
 #include "runtime/core/shared_flags.h"
+#include "runtime/core/thread_wakeups.h"
 
 namespace display {
 
@@ -21,6 +22,7 @@ Bool convert_client_message(Display* display, XEvent* event, xEvent* wire) {
         static_cast<Atom>(message.data.l[0]) == wm_delete_window) {
         // Written on the main thread, polled by the display thread.
         rt::flags.close_request.fetch_or(1);
+        rt::wake_display();
         return False;
     }
     return True;

@@ -13,8 +13,15 @@ Window game_window = None;
 
 Bool convert_expose(Display* display, XEvent* event, xEvent* wire) {
     const Bool keep = toolkit_conversion(display, event, wire);
-    // A sent Expose is the wake-up for a new frame: the window lost nothing.
-    if (keep && event->xexpose.window == game_window && !event->xexpose.send_event) window_exposed.store(1);
+    if (keep && event->xexpose.window == game_window) {
+        // A sent Expose is a wake-up (a new frame, a window request): the window lost nothing, and
+        // the requests are taken at once, even while the window is hidden and draws nothing.
+        if (event->xexpose.send_event) {
+            arm_redisplay_timer(0);
+        } else {
+            window_exposed.store(1);
+        }
+    }
     return keep;
 }
 

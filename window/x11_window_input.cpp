@@ -9,13 +9,14 @@
 #include "window/x11_connection.h"
 #include "window/x11_key_events.h"
 #include "runtime/core/shared_flags.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/input/key_press.h"
 
 namespace display {
 
 namespace {
 
-void read_window_events(std::unique_ptr<X11Connection> connection) {
+void read_window_events(std::unique_ptr<X11Connection> connection, int xkb_event_type) {
     Display* display = connection->display();
     rt::PhysicalKeys physical_keys;
     for (;;) {
@@ -34,6 +35,11 @@ void read_window_events(std::unique_ptr<X11Connection> connection) {
             expect_errors_about(event.xdestroywindow.window);
             // Written here, polled by the display thread.
             rt::flags.close_request.fetch_or(1);
+            rt::wake_display();
+        } else if (event.type == xkb_event_type) {
+            // A lock light changed (Caps Lock toggled in another window, say): the display thread
+            // follows the lock states when woken.
+            rt::wake_display();
         }
     }
 }
@@ -49,9 +55,16 @@ void start_window_input(Window window) {
     Bool detectable = False;
     XkbSetDetectableAutoRepeat(display, True, &detectable);
     XSelectInput(display, window, KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask);
+    int opcode = 0, event_base = 0, error_base = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    int xkb_event_type = -1;
+    if (XkbQueryExtension(display, &opcode, &event_base, &error_base, &major, &minor) &&
+        XkbSelectEventDetails(display, XkbUseCoreKbd, XkbIndicatorStateNotify, XkbAllIndicatorsMask,
+                              XkbAllIndicatorsMask)) {
+        xkb_event_type = event_base;
+    }
     XFlush(display);
     // Detached: the thread sleeps in XNextEvent and ends with the process.
-    std::thread(read_window_events, std::move(connection)).detach();
+    std::thread(read_window_events, std::move(connection), xkb_event_type).detach();
 }
 
 }  // namespace display

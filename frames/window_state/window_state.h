@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frames/display_frame.h"
+#include "runtime/core/window_hooks.h"
 
 namespace display {
 
@@ -63,14 +64,20 @@ struct WindowState {
 
 inline WindowState window_state;
 
+// Wakes the front end's event loop for a request just made (any thread).
+inline void wake_window_loop() {
+    if (rt::window_hooks.wake_window) rt::window_hooks.wake_window();
+}
+
 // The next draw is a full one, and the next frame of a pixel page is made even if it did not change.
 inline void request_full_frame() {
     force_full_frame.store(1);
     window_state.redraw_requested.store(1);
+    wake_window_loop();
 }
 
 // Toolkit work the program thread asks of the main thread, which alone may call the toolkit. The
-// main thread takes the requests at its next redisplay tick (at most a display interval later).
+// requester wakes the main thread's event loop (wake_window_loop), which takes the requests then.
 struct WindowRequests {
     // Guards the title text and the move target below.
     std::mutex mutex;

@@ -26,6 +26,7 @@ void wait_for_window() {
 void ask_position() {
     wait_for_window();
     const uint32_t asked = window_requests.position_asked.fetch_add(1) + 1;
+    wake_window_loop();
     while (static_cast<int32_t>(window_requests.position_answered.load() - asked) < 0) wait_step(1);
 }
 
@@ -41,6 +42,7 @@ void title(const rt::RtString& text) {
     }
     window_requests.title_set.store(1);
     window_requests.title_changed.store(1);
+    wake_window_loop();
 }
 
 void fullscreen(int32_t mode, int32_t smooth) {
@@ -71,6 +73,7 @@ void resize(int32_t on, int32_t kind) {
     if (kind < 0 || kind > 2) return rt::raise_error(5);
     window_state.window_follows_screen.store(on ? 0 : 1);
     window_state.resize_mode.store(kind);
+    wake_window_loop();
 }
 
 int32_t resize_function() {
@@ -88,12 +91,14 @@ void screen_hide() {
     if (rt::error_pending()) return;
     rt::flags.screen_hidden.store(1);
     window_requests.visibility_request.store(2);
+    wake_window_loop();
 }
 
 void screen_show() {
     if (rt::error_pending()) return;
     rt::flags.screen_hidden.store(0);
     window_requests.visibility_request.store(1);
+    wake_window_loop();
 }
 
 int32_t screen_hidden_function() { return rt::error_pending() ? 0 : -rt::flags.screen_hidden.load(); }
@@ -124,6 +129,7 @@ void screen_move(int32_t x, int32_t y, int32_t middle, uint32_t passed) {
         window_requests.move_to_middle = middle != 0;
     }
     window_requests.move_pending.store(1);
+    wake_window_loop();
 }
 
 void fps(double rate) {

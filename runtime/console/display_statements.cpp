@@ -4,6 +4,7 @@
 #include "runtime/core/errors.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/shared_flags.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/core/threads.h"
 
 namespace rt {
@@ -12,6 +13,7 @@ void display_statement() {
     if (error_pending() || flags.screen_hidden.load()) return;
     if (flags.autodisplay.load() != 0 && display_thread_running.load() && display_hooks.produce_frame) {
         flags.autodisplay.store(-1);
+        wake_display();
         // The display thread acknowledges at the end of its next frame, within about 32 ms. Hidden
         // meanwhile, it makes none: _DISPLAY then does nothing, as it would have when called hidden.
         while (flags.autodisplay.load() != 0) {
@@ -29,6 +31,7 @@ void display_statement() {
 void autodisplay_statement() {
     if (error_pending()) return;
     flags.autodisplay.store(1);
+    wake_display();
 }
 
 }  // namespace rt

@@ -6,6 +6,7 @@
 #include "runtime/core/error_messages.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/thread_wakeups.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <fpu_control.h>
@@ -39,6 +40,7 @@ void error_handler() {
     }
     if (message_box({dialog.body, dialog.title, MessageBoxButtons::yes_no, true}) == MessageBoxAnswer::no) {
         flags.stop_request.store(1, std::memory_order_relaxed);
+        wake_display();
         park_program_thread();
     }
     errors.new_error = 0;

@@ -1,6 +1,7 @@
 #include "runtime/core/event_traps.h"
 
 #include "runtime/core/shared_flags.h"
+#include "runtime/core/thread_wakeups.h"
 
 namespace rt {
 
@@ -67,6 +68,8 @@ void scan_timer_traps(double now_s) {
         if (now_s - trap.last_fired_s >= trap.interval_s) trap.last_fired_s = now_s;
         trap.pending.store(true, std::memory_order_release);
         flags.event_pending.store(1, std::memory_order_relaxed);
+        // Out of a wait for a key or for _LIMIT's boundary, so that the trap runs when it falls due.
+        wakeups.program.wake();
     }
 }
 

@@ -19,6 +19,8 @@ struct KeyTrap {
 struct TimerTrap {
     bool used = false;
     bool active = false;
+    // Written by the program thread, which wakes the resting timer thread (wakeups.timer) when it
+    // switches a trap on; read by the timer thread.
     std::atomic<bool> on{false};
     std::atomic<bool> pending{false};  // set by the timer thread, cleared by line_event
     double interval_s = 0;

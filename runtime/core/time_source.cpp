@@ -27,6 +27,8 @@ void SystemTime::sleep_ms(uint32_t ms) {
     }
 }
 
+bool SystemTime::wait_ms(Wakeup& wakeup, uint64_t seen, uint32_t ms) { return wakeup.wait_ms(seen, ms); }
+
 int64_t SystemTime::calendar_seconds() {
     const time_t now = std::time(nullptr);
     return now == static_cast<time_t>(-1) ? -1 : static_cast<int64_t>(now);
@@ -37,6 +39,13 @@ int32_t SystemTime::local_second_of_day(int64_t calendar_seconds) {
     tm local{};
     if (localtime_r(&when, &local) == nullptr) return -1;
     return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+}
+
+bool TimeSource::wait_ms(Wakeup& wakeup, uint64_t seen, uint32_t ms) {
+    if (ms == Wakeup::no_limit_ms) return wakeup.wait_ms(seen, ms);
+    if (wakeup.count() != seen) return true;
+    sleep_ms(ms);
+    return wakeup.count() != seen;
 }
 
 void VirtualTime::sleep_ms(uint32_t ms) { advance_ms(ms); }

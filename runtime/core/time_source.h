@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "runtime/core/wakeup.h"
+
 namespace rt {
 
 class TimeSource {
@@ -13,6 +15,10 @@ public:
     // Monotonic elapsed time in milliseconds (wraps at 2^32 like the process clock it stands for).
     virtual uint32_t clock_ms() = 0;
     virtual void sleep_ms(uint32_t ms) = 0;
+    // Sleeps like sleep_ms, unless a wake-up of the wakeup after seen ends it earlier; true when
+    // one did. Clocks of tests only look for a wake-up before and after a whole sleep; without a
+    // time limit (Wakeup::no_limit_ms) every clock waits in real time for the wake-up.
+    virtual bool wait_ms(Wakeup& wakeup, uint64_t seen, uint32_t ms);
     // Calendar time in whole seconds, or -1 when it cannot be read.
     virtual int64_t calendar_seconds() = 0;
     // Local time of day of the given calendar second, in seconds since midnight, or -1.
@@ -24,6 +30,7 @@ class SystemTime final : public TimeSource {
 public:
     uint32_t clock_ms() override;
     void sleep_ms(uint32_t ms) override;
+    bool wait_ms(Wakeup& wakeup, uint64_t seen, uint32_t ms) override;
     int64_t calendar_seconds() override;
     int32_t local_second_of_day(int64_t calendar_seconds) override;
 };

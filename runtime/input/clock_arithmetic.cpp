@@ -1,5 +1,6 @@
 #include "runtime/input/clock_arithmetic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -37,17 +38,17 @@ WaitSlice next_slice(double remaining_ms) {
 LimitStep limit_step(double now_ms, double& last_ms, double period_ms) {
     if (last_ms == 0.0 || last_ms > now_ms) {
         last_ms = now_ms;
-        return {true, {}};
+        return {true, 0};
     }
     const double diff = now_ms - last_ms;
-    if (diff < period_ms) return {false, next_slice(period_ms - diff)};
+    if (diff < period_ms) return {false, static_cast<uint32_t>(std::max(1.0, std::ceil(period_ms - diff)))};
     if (diff <= period_ms + 32.0) {
         // A boundary reached exactly or overrun a little: the next one stays on the cadence.
         last_ms += period_ms;
     } else {
         last_ms = now_ms;
     }
-    return {true, {}};
+    return {true, 0};
 }
 
 bool WaitClock::read(uint32_t now_ms) {

@@ -30,8 +30,9 @@ WaitSlice next_slice(double remaining_ms);
 
 // What _LIMIT does at one reading of the clock.
 struct LimitStep {
-    bool done;          // the frame boundary is reached: return
-    WaitSlice slice;    // otherwise the sleep before the clock is read again
+    bool done;         // the frame boundary is reached: return
+    uint32_t wait_ms;  // otherwise the wait before the clock is read again: the rest of the frame
+                       // in whole milliseconds rounded up, so that one wait reaches the boundary
 };
 
 // One pass of _LIMIT's loop at now_ms for a period_ms, moving last_ms (the last frame boundary,

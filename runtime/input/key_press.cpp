@@ -81,6 +81,8 @@ bool press(int32_t code) {
         return false;
     case PressIntercept::resume:
         flags.suspend_state.fetch_and(static_cast<uint8_t>(~1u));
+        // The picture held back by the pause is shown now, whether or not a new frame comes.
+        if (window_hooks.wake_window) window_hooks.wake_window();
         return false;
     case PressIntercept::none:
         break;
@@ -136,9 +138,12 @@ void key_press(int32_t code) {
 
 void key_release(int32_t code) {
     if (const KeyInterceptHook hook = key_intercept_hook.load(); hook && hook(code, false)) return;
-    std::lock_guard lock(key_queues.intake);
-    release(code);
-    bios_key_flags();
+    {
+        std::lock_guard lock(key_queues.intake);
+        release(code);
+        bios_key_flags();
+    }
+    note_key_release();
 }
 
 void set_scroll_lock_state(bool on) {

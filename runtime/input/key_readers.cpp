@@ -17,16 +17,10 @@ namespace rt {
 
 namespace {
 
-// The time out of an empty poll's wait. Each timed wake-up costs the process tens of
-// microseconds of processor time on a virtual machine, so the wait lasts as long as a frame of the
-// display (two of its passes): the player reading costs little more than the display itself. A key
-// press, Pause included, ends it at once; only the shutdown is seen up to a wait late.
-constexpr auto empty_poll_wait = std::chrono::milliseconds(32);
-
 // INKEY$'s memory of the program's recent polls (program thread only).
 struct InkeyPolls {
     EmptyPollRun run;
-    uint32_t presses_seen = 0;  // key presses noted before the last empty poll looked at the buffer
+    uint64_t presses_seen = 0;  // wake-ups counted before the last empty poll looked at the buffer
 };
 
 InkeyPolls inkey_polls;
@@ -43,11 +37,13 @@ RtString* inkey() {
     if (error_pending()) return string_new(0, true);
     if (inkey_polls.run.poll_starts(real_now_ns())) {
         program_waiting_for_key.store(true);
-        wait_for_key_press(inkey_polls.presses_seen, empty_poll_wait);
+        // Without a time limit: a key press (Pause included) ends it, and so does the shutdown or a
+        // timer trap, which the statement's event check then serves.
+        wait_for_key_press(inkey_polls.presses_seen);
     } else {
         sleep_ms(0);
     }
-    const uint32_t presses = key_presses_noted();
+    const uint64_t presses = key_presses_noted();
     uint8_t character = 0;
     uint8_t scan = 0;
     const bool found = key_buffer_take(character, scan);

@@ -20,5 +20,8 @@ inline std::atomic<uint8_t> key_woke{0};
 // Called by key_press after the key reached the stores (or was swallowed), so that a program
 // thread waiting for keys wakes at once.
 void note_key_press();
+// Called by key_release after the release reached the KeyHitRing: a program waiting in INKEY$
+// between its _KEYHIT reads wakes to read it.
+void note_key_release();
 
 }  // namespace rt

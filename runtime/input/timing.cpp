@@ -6,6 +6,7 @@
 #include "runtime/core/line_event.h"
 #include "runtime/core/process_state.h"
 #include "runtime/core/shared_flags.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/core/time_source.h"
 #include "runtime/input/clock_arithmetic.h"
 #include "runtime/input/key_stores.h"
@@ -55,10 +56,13 @@ void limit(double fps) {
     const double period_ms = 1000.0 / fps;
     if (!(period_ms <= 60'000.0)) return raise_error(5);
     for (;;) {
+        const uint64_t seen = wakeups.program.count();
         const LimitStep step = limit_step(clock_ms(), timing.limit_last_ms, period_ms);
         if (step.done) return;
-        sleep_ms(step.slice.sleep_ms);
-        if (!step.slice.last) line_event(0);
+        // One wait to the boundary, cut short by a key press or an event from another thread: the
+        // event check then runs on the wake-up (Pause, a stop, a timer trap are served at once).
+        time_source().wait_ms(wakeups.program, seen, step.wait_ms);
+        if (flags.event_pending.load(std::memory_order_relaxed)) line_event(0);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // TIMER and the timed waits of the program thread: SLEEP, _LIMIT and _DELAY. All read clock_ms
-// and sleep through the installed time source, in slices of at most 9 ms with the statement event
-// check (line 0) between slices, so that Pause, stop requests and errors are served while they
-// wait. Invalid arguments raise error 5 and change nothing; while an error is pending in the
+// and sleep through the installed time source. SLEEP and _DELAY sleep in slices of at most 9 ms
+// with the statement event check (line 0) between slices; _LIMIT sleeps to its boundary at once
+// and runs the check when a key or an event from another thread wakes it. So Pause, stop requests
+// and errors are served while they wait. Invalid arguments raise error 5 and change nothing; while an error is pending in the
 // statement, each does nothing.
 #include <cstdint>
 

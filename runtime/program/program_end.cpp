@@ -1,12 +1,11 @@
 #include "runtime/program/program_end.h"
 
-#include <chrono>
-
 #include "runtime/console/console_statements.h"
 #include "runtime/console/image_table.h"
 #include "runtime/console/print_engine.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/shared_flags.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/input/key_readers.h"
 #include "runtime/input/key_wait_state.h"
 #include "runtime/input/key_wake.h"
@@ -40,19 +39,21 @@ void program_end() {
     print_string(*string_from_text("Press any key to continue"), 0);
     release_temporaries(active_temp_mark);
 
-    uint32_t presses_seen = key_presses_noted();
+    uint64_t presses_seen = key_presses_noted();
     while (key_taken()) {
     }
     flags.autodisplay.store(1);
+    wake_display();
     program_waiting_for_key.store(true);
-    // Each pass waits 100 ms, or less when a key is pressed meanwhile.
+    // Each pass sleeps until a key is pressed or the shutdown wakes it.
     for (;;) {
-        wait_for_key_press(presses_seen, std::chrono::milliseconds(100));
+        wait_for_key_press(presses_seen);
         if (flags.exit_requested.load()) park_program_thread();
         presses_seen = key_presses_noted();
         if (key_taken()) break;
     }
     flags.stop_request.store(1);
+    wake_display();
     park_program_thread();
 }
 

@@ -14,6 +14,7 @@
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/process_environment.h"
 #include "runtime/core/shared_flags.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/core/threads.h"
 #include "runtime/core/time_source.h"
 #include "runtime/input/lock_keys.h"
@@ -116,6 +117,7 @@ void runtime_main(int argc, char** argv, MainRoutine main_routine, WindowLayer* 
     // The event loop ends only when the window is gone: that is a close, and the display thread
     // shuts the process down from here.
     flags.close_request.fetch_or(1);
+    wake_display();
     for (;;) wait_real_ms(1000);
 }
 

@@ -35,6 +35,7 @@
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/shared_flags.h"
 #include "runtime/core/time_source.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/input/key_press.h"
 #include "runtime/input/timing.h"
 #include "runtime/program/startup.h"
@@ -193,6 +194,18 @@ public:
     std::atomic<uint32_t> now_ms{5'000};
     std::thread::id program_thread;
     Hook hook;
+
+    // A wait of the program thread for a key (END's, or INKEY$'s after a run of empty polls)
+    // sleeps until a key comes, with no poll in between: the script gets its turn as the program
+    // thread goes to sleep, as at a poll's sleep of 0 ms.
+    void take_program_sleeps() {
+        installed = this;
+        rt::Wakeup::before_sleep = [](rt::Wakeup&) {
+            ScriptedTime* time = installed.load();
+            if (time && std::this_thread::get_id() == time->program_thread && time->hook) time->hook(0);
+        };
+    }
+    static inline std::atomic<ScriptedTime*> installed{nullptr};
 };
 
 // Time of day at which the process clock reads 0: ten in the morning.
@@ -215,6 +228,7 @@ public:
         rt::display_thread_running = false;
         rt::gosub_stack.depth = 0;
         time_.hook = [this](uint32_t ms) { at_sleep(ms); };
+        time_.take_program_sleeps();
         std::atomic<bool> started{false};
         std::thread([this, &started] {
             time_.program_thread = std::this_thread::get_id();
@@ -228,9 +242,11 @@ public:
             // A game that does not end by itself is stopped at its next statement check.
             rt::flags.exit_requested = 1;
             rt::flags.event_pending = 1;
+            rt::wakeups.program.wake();
             wait_parked(std::chrono::seconds(10));
         }
         time_.hook = nullptr;
+        rt::Wakeup::before_sleep = nullptr;
         rt::set_time_source(nullptr);
         return parked;
     }
@@ -242,6 +258,7 @@ public:
         whole_process_ = true;
         rt::set_time_source(&time_);
         time_.hook = [this](uint32_t ms) { at_sleep(ms); };
+        time_.take_program_sleeps();
         whole_process_game_ = this;
         rt::runtime_main(0, nullptr, [] {
             whole_process_game_->time_.program_thread = std::this_thread::get_id();
@@ -292,6 +309,7 @@ private:
         stopped_because_ = std::move(reason);
         rt::flags.exit_requested = 1;
         rt::flags.event_pending = 1;
+        rt::wakeups.program.wake();
     }
 
     // Runs on the program thread, inside the game's sleep.

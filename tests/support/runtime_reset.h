@@ -1,6 +1,7 @@
 #pragma once
 // Puts the runtime core's shared state back to its start-up values between tests.
 #include "runtime/core/shared_flags.h"
+#include "runtime/core/thread_wakeups.h"
 
 namespace test_support {
 
@@ -17,6 +18,8 @@ inline void reset_core_state() {
     rt::flags.frame_counter = 0;
     rt::flags.screen_hidden = 0;
     rt::errors = {};
+    rt::wakeups.program_waiting = false;
+    rt::Wakeup::before_sleep = nullptr;
 }
 
 }  // namespace test_support

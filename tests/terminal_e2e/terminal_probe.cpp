@@ -22,6 +22,7 @@
 #include "runtime/console/print_statement.h"
 #include "runtime/core/errors.h"
 #include "runtime/core/lifecycle.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/core/threads.h"
 #include "runtime/input/key_readers.h"
 #include "runtime/program/statement.h"
@@ -163,7 +164,10 @@ void request_dumps_on_signal() {
     sigaddset(&wanted, SIGUSR1);
     for (;;) {
         int signal_number = 0;
-        if (sigwait(&wanted, &signal_number) == 0) page_dump.requested.store(true);
+        if (sigwait(&wanted, &signal_number) != 0) continue;
+        page_dump.requested.store(true);
+        // The display thread rests while the program waits for a key: the request wakes it.
+        rt::wake_display();
     }
 }
 

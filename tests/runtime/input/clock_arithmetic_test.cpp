@@ -101,21 +101,20 @@ TEST(LimitStep, FirstCallBoundariesCadenceAndRestart) {
         const char* what;
         double now_ms, last_ms;
         bool done;
-        uint32_t sleep_ms;
-        bool last_slice;
+        uint32_t wait_ms;  // the rest of the frame, rounded up to whole milliseconds
         double last_after;
     } cases[] = {
-        {"first call", 5000, 0, true, 0, false, 5000},
-        {"clock behind the last boundary", 4000, 5000, true, 0, false, 4000},
-        {"10 ms into the frame", 5010, 5000, false, 9, false, 5000},
-        {"10.5 ms before the boundary", 5000 + period - 10.5, 5000, false, 9, false, 5000},
-        {"9.99 ms before the boundary", 5000 + period - 9.99, 5000, false, 9, true, 5000},
-        {"5.33 ms before", 5028, 5000, false, 5, true, 5000},
-        {"a third of a ms before", 5033, 5000, false, 1, true, 5000},
-        {"just past", 5034, 5000, true, 0, false, 5000 + period},
-        {"32 ms past: cadence kept", 5000 + period + 32, 5000, true, 0, false, 5000 + period},
-        {"more than 32 ms past: restart", 5066, 5000, true, 0, false, 5066},
-        {"a 100 ms frame: restart", 5100, 5000, true, 0, false, 5100},
+        {"first call", 5000, 0, true, 0, 5000},
+        {"clock behind the last boundary", 4000, 5000, true, 0, 4000},
+        {"10 ms into the frame: 23.33 ms to go", 5010, 5000, false, 24, 5000},
+        {"10.5 ms before the boundary", 5000 + period - 10.5, 5000, false, 11, 5000},
+        {"9.99 ms before the boundary", 5000 + period - 9.99, 5000, false, 10, 5000},
+        {"5.33 ms before", 5028, 5000, false, 6, 5000},
+        {"a third of a ms before", 5033, 5000, false, 1, 5000},
+        {"just past", 5034, 5000, true, 0, 5000 + period},
+        {"32 ms past: cadence kept", 5000 + period + 32, 5000, true, 0, 5000 + period},
+        {"more than 32 ms past: restart", 5066, 5000, true, 0, 5066},
+        {"a 100 ms frame: restart", 5100, 5000, true, 0, 5100},
     };
     for (const auto& c : cases) {
         double last = c.last_ms;
@@ -123,8 +122,7 @@ TEST(LimitStep, FirstCallBoundariesCadenceAndRestart) {
         EXPECT_EQ(step.done, c.done) << c.what;
         EXPECT_DOUBLE_EQ(last, c.last_after) << c.what;
         if (!c.done) {
-            EXPECT_EQ(step.slice.sleep_ms, c.sleep_ms) << c.what;
-            EXPECT_EQ(step.slice.last, c.last_slice) << c.what;
+            EXPECT_EQ(step.wait_ms, c.wait_ms) << c.what;
         }
     }
 }

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "runtime/core/emulated_memory.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/input/held_keys.h"
 #include "runtime/input/key_press.h"
 #include "runtime/input/key_wait_state.h"
 #include "runtime/strings/routine_frame.h"
 #include "runtime/strings/string_storage.h"
 #include "support/key_stores_reset.h"
+#include "support/lost_wakeup.h"
 #include "support/runtime_reset.h"
 
 namespace {
@@ -46,8 +48,10 @@ protected:
         rt::key_release(code);
     }
     // Polls INKEY$ back to back, as a program waiting for a key does, until the program counts as
-    // waiting; false when it never does within the polls allowed.
+    // waiting; false when it never does within the polls allowed. The poll that goes to sleep is
+    // woken at once, as an event from another thread would wake it, with no key pressed.
     static bool poll_until_waiting() {
+        test_support::land_before_next_sleep([] { rt::wakeups.program.wake(); });
         for (int poll = 0; poll < 1000; ++poll) {
             EXPECT_EQ(inkey(), "");
             if (rt::program_waits_for_key()) return true;
@@ -101,6 +105,48 @@ TEST_F(KeyReaders, InkeyOfASlotWrittenIntoEmulatedMemory) {
     EXPECT_EQ(inkey(), "\0"s);
     EXPECT_EQ(inkey(), "\0\x3B"s);
     EXPECT_EQ(inkey(), "");
+}
+
+TEST_F(KeyReaders, AKeyPressedJustAsAWaitingPollGoesToSleepEndsTheWait) {
+    bool landed = false;
+    test_support::land_before_next_sleep([&landed] {
+        landed = true;
+        type('a');
+    });
+    std::string got;
+    EXPECT_TRUE(test_support::ends_by_itself(
+        [&got] {
+            // A quick run of empty polls: after a few of them INKEY$ waits, and the key lands then.
+            for (int poll = 0; poll < 1'000'000 && got.empty(); ++poll) got = inkey();
+        },
+        [] { type('b'); }));
+    EXPECT_TRUE(landed) << "a run of empty polls never waited";
+    EXPECT_EQ(got, "a");
+}
+
+TEST_F(KeyReaders, AReleaseJustAsAWaitingPollGoesToSleepEndsTheWaitForKeyhit) {
+    rt::key_press('q');
+    EXPECT_EQ(inkey(), "q");
+    EXPECT_EQ(rt::keyhit(), 'q');
+    bool landed = false;
+    test_support::land_before_next_sleep([&landed] {
+        landed = true;
+        rt::key_release('q');
+    });
+    int32_t hit = 0;
+    EXPECT_TRUE(test_support::ends_by_itself(
+        [&hit] {
+            // _KEYHIT and INKEY$ polled in turn: the release is for _KEYHIT, and INKEY$ sleeps.
+            for (int poll = 0; poll < 1'000'000 && hit == 0; ++poll) {
+                hit = rt::keyhit();
+                if (hit == 0) {
+                    EXPECT_EQ(inkey(), "");
+                }
+            }
+        },
+        [] { rt::wakeups.program.wake(); }));
+    EXPECT_TRUE(landed) << "a run of empty polls never waited";
+    EXPECT_EQ(hit, -'q');
 }
 
 TEST_F(KeyReaders, KeyhitGivesPressesAndReleasesInOrder) {

@@ -7,11 +7,14 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/core/event_traps.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/input/key_press.h"
 #include "runtime/input/key_stores.h"
 #include "runtime/program/startup.h"
 #include "scripted_clock.h"
 #include "support/key_stores_reset.h"
+#include "support/lost_wakeup.h"
 #include "support/runtime_reset.h"
 
 namespace {
@@ -104,15 +107,11 @@ TEST_F(Timing, LimitWithATenMillisecondBodyWaitsForTheRestOfTheFrame) {
     rt::limit(30);
     clock.now += 10;
     rt::limit(30);
-    // 33.33 ms after the first boundary, in whole milliseconds: 23 ms and the last fraction.
+    // 33.33 ms after the first boundary, in whole milliseconds: one wait of the 23.33 ms rounded up.
     EXPECT_EQ(clock.now, 1034u);
-    ASSERT_EQ(clock.sleeps.size(), 4u);
-    const uint32_t slices[] = {9, 9, 5, 1};
-    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(clock.sleeps[i].ms, slices[i]) << i;
-    // The event check follows each 9 ms slice; the short sleeps at the end go straight on.
-    EXPECT_TRUE(clock.sleeps[1].events_served_before);
-    EXPECT_TRUE(clock.sleeps[2].events_served_before);
-    EXPECT_FALSE(clock.sleeps[3].events_served_before);
+    ASSERT_EQ(clock.sleeps.size(), 1u);
+    EXPECT_EQ(clock.sleeps[0].ms, 24u);
+    EXPECT_EQ(rt::flags.event_pending.load(), 0) << "the event raised during the wait was served";
     EXPECT_DOUBLE_EQ(rt::timing.limit_last_ms, 1000 + 1000.0 / 30);
 }
 
@@ -127,7 +126,8 @@ TEST_F(Timing, LimitKeepsTheCadenceOverManyFrames) {
         ASSERT_LT(clock.now, boundary + 1000.0 / 30 + 32) << "frame " << frame;
         ASSERT_NEAR(rt::timing.limit_last_ms, boundary, 1e-6) << "frame " << frame;
     }
-    for (const ScriptedClock::Sleep& sleep : clock.sleeps) ASSERT_LE(sleep.ms, 9u);
+    // A frame that waits at all waits once: the 10 ms bodies, which start before their boundary.
+    EXPECT_EQ(clock.sleeps.size(), 150u);
 }
 
 TEST_F(Timing, LimitAfterASlowFrameReturnsAtOnceAndRestartsTheCadence) {
@@ -274,6 +274,32 @@ TEST_F(Timing, SleepForTheLongestSecondsCountsInSixtyFourBits) {
     };
     rt::sleep_statement(INT32_MAX, 1);
     EXPECT_EQ(clock.sleeps.size(), 1000u) << "INT32_MAX seconds is not a negative or short wait";
+}
+
+// On the real clock: _LIMIT's wait is one sleep to the boundary, and an event from another thread
+// (here a timer trap falling due) must end it and be served at once.
+TEST(LimitWakeUps, AnEventHandedOverJustAsTheWaitGoesToSleepIsServedBeforeTheBoundary) {
+    test_support::reset_core_state();
+    rt::timing = {};
+    rt::init_event_traps();
+    static uint32_t served_ms = 0;
+    rt::TimerTrap& trap = rt::event_traps.timers.emplace_back();
+    trap.used = trap.active = true;
+    trap.on = true;
+    trap.handler = [] { served_ms = rt::clock_ms(); };
+    rt::limit(1);
+    // What the timer thread does when a trap falls due.
+    test_support::land_before_next_sleep([&trap] {
+        trap.pending = true;
+        rt::flags.event_pending = 1;
+        rt::wakeups.program.wake();
+    });
+    rt::limit(1);  // a whole second to the boundary
+    EXPECT_FALSE(trap.pending.load()) << "the trap was served";
+    EXPECT_LT(served_ms + 500.0, rt::timing.limit_last_ms) << "served on the wake-up, not at the boundary";
+    rt::init_event_traps();
+    rt::timing = {};
+    test_support::reset_core_state();
 }
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "runtime/console/console_fixture.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/input/key_press.h"
 #include "runtime/program/startup.h"
 #include "runtime/strings/string_storage.h"
 #include "support/headless_process.h"
 #include "support/key_stores_reset.h"
+#include "support/lost_wakeup.h"
 #include "support/scripted_message_box.h"
 
 namespace {
@@ -36,6 +38,12 @@ bool wait_until(Condition condition) {
 }
 
 bool parked() { return (rt::flags.parked_threads.load() & 1) != 0; }
+
+// As the display thread's shutdown does: the flag, then the program thread woken out of its wait.
+void begin_shutdown() {
+    rt::flags.exit_requested = 1;
+    rt::wakeups.program.wake();
+}
 
 std::vector<uint8_t> page_cells(int32_t page) {
     const rt::ScreenImage& image = console_test::page_record(page);
@@ -69,7 +77,7 @@ protected:
     }
     void TearDown() override {
         if (started_ && !parked()) {
-            rt::flags.exit_requested = 1;
+            begin_shutdown();
             wait_until(parked);
         }
         test_support::reset_core_state();
@@ -124,9 +132,16 @@ TEST_F(ProgramEnd, TheMessageAloneOnTheBottomRowOfThePageOnShowThenTheNextKeySto
 
 TEST_F(ProgramEnd, TheShutdownDuringTheWaitParksWithoutAStopRequest) {
     start_end();
-    rt::flags.exit_requested = 1;
+    begin_shutdown();
     ASSERT_TRUE(wait_until(parked));
     EXPECT_EQ(rt::flags.stop_request.load(), 0);
+}
+
+TEST_F(ProgramEnd, AKeyPressedJustAsTheWaitGoesToSleepEndsIt) {
+    test_support::land_before_next_sleep([] { rt::key_press('x'); });
+    start_end();
+    EXPECT_TRUE(wait_until(parked)) << "the key was lost: END still waits";
+    EXPECT_EQ(rt::flags.stop_request.load(), 1);
 }
 
 TEST_F(ProgramEnd, AnErrorStillPendingIsNotShownAndDoesNotHideTheMessage) {
@@ -152,7 +167,9 @@ void watch_end(bool close_instead) {
         while (rt::flags.autodisplay.load() == 0) std::this_thread::sleep_for(1ms);
         std::fprintf(stderr, "[%s]\n", row_characters(0, 25).c_str());
         if (close_instead) {
+            // As the window's close does: the flag, then the display thread woken to see it.
             rt::flags.close_request.fetch_or(1);
+            rt::wake_display();
         } else {
             rt::key_press('a');
         }

@@ -11,8 +11,11 @@
 
 #include "runtime/core/errors.h"
 #include "runtime/core/line_event.h"
+#include "runtime/core/thread_wakeups.h"
+#include "runtime/input/key_press.h"
 #include "runtime/program/startup.h"
 #include "support/headless_process.h"
+#include "support/lost_wakeup.h"
 #include "support/runtime_reset.h"
 #include "support/scripted_message_box.h"
 
@@ -76,6 +79,15 @@ TEST_F(StatementCheck, NothingPendingMeansNoDialog) {
     EXPECT_EQ(rt::flags.event_pending.load(), 0);
 }
 
+TEST_F(StatementCheck, AKeyEndingThePauseJustAsTheThreadGoesToSleepResumesIt) {
+    rt::flags.suspend_state = 1;
+    rt::flags.event_pending = 1;
+    test_support::land_before_next_sleep([] { rt::key_press('a'); });  // any key ends a pause
+    EXPECT_TRUE(test_support::ends_by_itself([] { rt::line_event(3); }, [] { rt::wakeups.program.wake(); }));
+    EXPECT_EQ(rt::flags.suspend_state.load(), 0);
+    rt::key_release('a');
+}
+
 TEST_F(StatementCheck, PauseHoldsTheThreadUntilTheStateClears) {
     rt::flags.suspend_state = 1;
     rt::flags.event_pending = 1;
@@ -86,7 +98,9 @@ TEST_F(StatementCheck, PauseHoldsTheThreadUntilTheStateClears) {
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     EXPECT_FALSE(returned.load());
+    // As the key that ends a pause does: the state, then the program thread woken.
     rt::flags.suspend_state = 0;
+    rt::wakeups.program.wake();
     program.join();
     EXPECT_TRUE(returned.load());
 }
@@ -142,6 +156,7 @@ TEST_F(ProcessEnd, DivisionByZeroSignalIsFatal) {
 TEST_F(ProcessEnd, CloseRequestEndsAProgramThatWaitsForever) {
     EXPECT_EXIT(run_headless([] {
                     rt::flags.close_request.fetch_or(1);
+                    rt::wake_display();
                     for (;;) {
                         std::this_thread::sleep_for(std::chrono::milliseconds(5));
                         if (rt::flags.event_pending) rt::line_event(7);
@@ -157,6 +172,7 @@ TEST_F(ProcessEnd, BreakEndsTheProgramEvenWhileItIsPaused) {
                     std::thread([] {
                         std::this_thread::sleep_for(std::chrono::milliseconds(50));
                         rt::flags.stop_request = 1;
+                        rt::wake_display();
                     }).detach();
                     rt::line_event(1);
                     child_went_on("resumed instead of stopping\n");
@@ -169,6 +185,7 @@ TEST_F(ProcessEnd, AnEmptyMainRoutineEndsAndTheWindowCloseStillEndsTheProcess) {
                     std::thread([] {
                         std::this_thread::sleep_for(std::chrono::milliseconds(50));
                         rt::flags.close_request.fetch_or(1);
+                        rt::wake_display();
                     }).detach();
                 }),
                 ::testing::ExitedWithCode(0), "^$");
