@@ -111,4 +111,16 @@ WebKeyDecision decide_key_down(std::string_view code, WebModifiers modifiers) {
     return decision;
 }
 
+rt::DialogKey dialog_key(std::string_view code, WebModifiers modifiers) {
+    using rt::DialogKey;
+    if (code == "KeyY") return DialogKey::yes;
+    if (code == "KeyN") return DialogKey::no;
+    if (code == "Enter" || code == "NumpadEnter" || code == "Space") return DialogKey::activate;
+    if (code == "Escape") return DialogKey::cancel;
+    if (code == "Tab") return modifiers.shift ? DialogKey::previous : DialogKey::next;
+    if (code == "ArrowRight") return DialogKey::next;
+    if (code == "ArrowLeft") return DialogKey::previous;
+    return DialogKey::other;
+}
+
 }  // namespace web

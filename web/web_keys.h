@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/core/dialog_controller.h"
+
 namespace web {
 
 struct WebModifiers {
@@ -37,5 +39,9 @@ std::optional<int32_t> web_key_code(std::string_view code, WebModifiers modifier
 // The key's code, and every key that has one is kept from the browser, so that Tab, Backspace,
 // F1-F12 and the Ctrl and Alt combinations reach the program (where the browser lets a page).
 WebKeyDecision decide_key_down(std::string_view code, WebModifiers modifiers);
+
+// A key going down while the page shows a message box: Y, N, Enter, Space, Escape, Tab (Shift+Tab
+// backwards) and the left and right arrows, as the window's dialog takes them.
+rt::DialogKey dialog_key(std::string_view code, WebModifiers modifiers);
 
 }  // namespace web

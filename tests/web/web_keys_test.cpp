@@ -145,3 +145,25 @@ TEST(DecideKeyDown, KeysWithACodeAreKeptFromTheBrowserAndAltEnterIsFullScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DialogKey, TheMessageBoxKeys) {
+    using rt::DialogKey;
+    const struct {
+        const char* code;
+        web::WebModifiers modifiers;
+        DialogKey expected;
+    } cases[] = {
+        {"KeyY", none, DialogKey::yes},         {"KeyY", shift, DialogKey::yes},
+        {"KeyN", none, DialogKey::no},          {"Enter", none, DialogKey::activate},
+        {"NumpadEnter", none, DialogKey::activate}, {"Space", none, DialogKey::activate},
+        {"Escape", none, DialogKey::cancel},    {"Tab", none, DialogKey::next},
+        {"Tab", shift, DialogKey::previous},    {"ArrowRight", none, DialogKey::next},
+        {"ArrowLeft", none, DialogKey::previous}, {"KeyA", none, DialogKey::other},
+        {"ShiftLeft", shift, DialogKey::other},
+    };
+    for (const auto& c : cases) EXPECT_EQ(web::dialog_key(c.code, c.modifiers), c.expected) << c.code;
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Calls from the program's threads to the page's script, which runs on the browser's main thread:
+// each is posted there and returns at once (the browser's thread must never wait for ours).
+#include <string>
+#include <string_view>
+
+namespace web {
+
+// A new frame is ready: the page takes it (take_frame) when its thread gets to it.
+void post_frame_ready();
+// _TITLE: the page's title.
+void post_title(const std::string& title);
+// A message box to show: its buttons' labels joined by "\n". The texts must stay valid until it
+// is answered.
+void post_dialog(const std::string& title, const std::string& text, const std::string& labels);
+// The process is ending: the page keeps its last picture and offers a new game.
+// Waits until the page has been told, since the exit follows at once.
+void tell_page_game_over();
+
+}  // namespace web
