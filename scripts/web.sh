@@ -10,5 +10,5 @@ nice -n 10 cmake --build --preset wasm --target marrowgate_page
 rm -rf build/web
 mkdir -p build/web
 cp build/wasm/game/marrowgate.js build/wasm/game/marrowgate.wasm build/wasm/game/marrowgate.worker.js build/web/
-cp web/page/* build/web/
+cp web/page/* packaging/marrowgate.svg build/web/
 echo "build/web/ is ready"
