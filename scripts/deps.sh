@@ -12,6 +12,7 @@ packages=(
   libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   libncurses-dev tmux python3
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick
+  emscripten nodejs node-acorn googletest
   chromium chromium-driver python3-selenium
   "$@"
 )

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
 #include <utility>
 
 #include "fonts/cp437_unicode.h"
+#include "runtime/core/std_fill_ins.h"
 
 namespace speech {
 
@@ -164,7 +164,7 @@ std::string time_left_words(double seconds) {
     const double rest = std::fmod(whole, 60), minutes = std::floor(whole / 60);
     const auto count = [](double n, const char* unit) {
         char digits[400];
-        const auto end = std::to_chars(digits, std::end(digits), n, std::chars_format::fixed, 0).ptr;
+        const auto end = rt::to_chars_fixed(digits, std::end(digits), n, 0).ptr;
         return std::string(digits, end) + " " + unit + (n == 1 ? "" : "s");
     };
     if (minutes == 0) return count(rest, "second") + " left";

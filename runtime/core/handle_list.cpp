@@ -79,14 +79,14 @@ uint32_t HandleList::list_add() {
     }
     uint8_t* element = blocks_.back() + static_cast<size_t>(block_used_++) * stride_;
     index_word(element).store(index, std::memory_order_relaxed);
-    std::atomic_ref<uint8_t*>(index_table_.load(std::memory_order_relaxed)[index]).store(element, std::memory_order_relaxed);
+    AtomicRef<uint8_t*>(index_table_.load(std::memory_order_relaxed)[index]).store(element, std::memory_order_relaxed);
     highest_.store(index, std::memory_order_release);
     return index;
 }
 
 void* HandleList::list_get(int64_t index) const {
     if (index < 1 || index > highest_.load(std::memory_order_acquire)) return nullptr;
-    uint8_t* element = std::atomic_ref<uint8_t*>(index_table_.load(std::memory_order_acquire)[index]).load(std::memory_order_relaxed);
+    uint8_t* element = AtomicRef<uint8_t*>(index_table_.load(std::memory_order_acquire)[index]).load(std::memory_order_relaxed);
     return index_word(element).load(std::memory_order_acquire) == 0 ? nullptr : element;
 }
 

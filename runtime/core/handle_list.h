@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "runtime/core/std_fill_ins.h"
+
 namespace rt {
 
 class HandleList {
@@ -32,8 +34,8 @@ public:
 private:
     // Each element is followed by a 64-bit word holding its own index, 0 while the slot is free.
     // Readers do not lock, so the word, the highest index and the table pointer are atomics.
-    std::atomic_ref<uint64_t> index_word(uint8_t* element) const {
-        return std::atomic_ref<uint64_t>(*reinterpret_cast<uint64_t*>(element + element_size_));
+    AtomicRef<uint64_t> index_word(uint8_t* element) const {
+        return AtomicRef<uint64_t>(*reinterpret_cast<uint64_t*>(element + element_size_));
     }
     bool grow_index_table();
     // Says so in two "Alert" boxes and answers no index.

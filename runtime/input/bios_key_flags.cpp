@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "runtime/core/emulated_memory.h"
+#include "runtime/core/std_fill_ins.h"
 #include "runtime/input/key_codes.h"
 
 namespace rt {
@@ -43,7 +44,7 @@ uint8_t flag_byte(const HeldKeys& held, const FlagBit (&bits)[N]) {
 // Nothing in the runtime reads these bytes on another thread yet, but emulated memory is open to
 // every thread, so they are stored as single atomic bytes.
 void store_byte(uint32_t offset, uint8_t value) {
-    std::atomic_ref<uint8_t>(*emulated_memory.at(offset)).store(value, std::memory_order_relaxed);
+    AtomicRef<uint8_t>(*emulated_memory.at(offset)).store(value, std::memory_order_relaxed);
 }
 
 }  // namespace

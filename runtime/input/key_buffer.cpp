@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "runtime/core/emulated_memory.h"
+#include "runtime/core/std_fill_ins.h"
 #include "runtime/input/key_stores.h"
 
 namespace rt {
@@ -11,7 +12,7 @@ namespace {
 
 constexpr uint32_t bios_data = 0x400;
 
-std::atomic_ref<uint8_t> memory_byte(uint32_t offset) { return std::atomic_ref<uint8_t>(*emulated_memory.at(offset)); }
+AtomicRef<uint8_t> memory_byte(uint32_t offset) { return AtomicRef<uint8_t>(*emulated_memory.at(offset)); }
 
 // The head and tail words, byte by byte: offsets fit in their low byte, which is the one that
 // publishes a change; the high byte stays 0.

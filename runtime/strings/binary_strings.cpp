@@ -1,9 +1,9 @@
 #include "runtime/strings/binary_strings.h"
 
 #include <cstring>
-#include <limits>
 
 #include "runtime/core/errors.h"
+#include "runtime/strings/extended_format.h"
 #include "runtime/strings/mbf_format.h"
 #include "runtime/strings/string_functions.h"
 #include "runtime/strings/string_results.h"
@@ -12,10 +12,6 @@
 namespace rt {
 
 namespace {
-
-// The x87 extended format: 64-bit mantissa and 16-bit sign and exponent.
-static_assert(std::numeric_limits<long double>::digits == 64, "extended strings assume the x87 format");
-constexpr int32_t extended_significant_bytes = 10;
 
 bool valid_bit_count(int32_t bits) { return bits >= 1 && bits <= 64; }
 
@@ -56,15 +52,15 @@ bool string_read_bytes(const RtString* s, void* out, int32_t size) {
 
 RtString* string_mk_extended(long double value) {
     uint8_t bytes[extended_string_size] = {};
-    std::memcpy(bytes, &value, extended_significant_bytes);
+    const auto significant = extended80_to_bytes(extended80_from(value));
+    std::memcpy(bytes, significant.data(), significant.size());
     return string_from_bytes(bytes, extended_string_size);
 }
 
 long double string_cv_extended(const RtString* s) {
     uint8_t bytes[extended_string_size];
-    long double value = 0;
-    if (string_read_bytes(s, bytes, extended_string_size)) std::memcpy(&value, bytes, extended_significant_bytes);
-    return value;
+    if (!string_read_bytes(s, bytes, extended_string_size)) return 0;
+    return extended80_value(extended80_from_bytes(bytes));
 }
 
 RtString* string_mk_bits(uint64_t value, int32_t bits) {

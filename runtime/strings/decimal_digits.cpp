@@ -5,6 +5,9 @@
 #include <cfloat>
 #include <cstring>
 
+#include "runtime/core/std_fill_ins.h"
+#include "runtime/strings/extended_format.h"
+
 namespace rt {
 
 namespace {
@@ -339,7 +342,7 @@ void fill_exponent_form(DigitRun run, int32_t power, DecimalDigits& out) {
 }
 
 bool split_double(double value, uint64_t& m, int32_t& e, int32_t& negative) {
-    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const uint64_t bits = bit_cast<uint64_t>(value);
     const int32_t biased = static_cast<int32_t>((bits >> 52) & 0x7FF);
     if (biased == 0x7FF) return false;
     const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
@@ -385,13 +388,11 @@ bool decimal_digits_from_single(float value, DecimalDigits& out) {
 }
 
 bool decimal_digits_from_extended(long double value, DecimalDigits& out) {
-    // The x87 80-bit format: a 64-bit mantissa with an explicit integer bit, then 15 exponent bits
-    // and the sign.
-    static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384);
-    uint64_t m;
-    uint16_t sign_exponent;
-    std::memcpy(&m, &value, sizeof m);
-    std::memcpy(&sign_exponent, reinterpret_cast<const char*>(&value) + sizeof m, sizeof sign_exponent);
+    // The digits of the value in the 80-bit format: a 64-bit mantissa with an explicit integer bit,
+    // then 15 exponent bits and the sign.
+    const Extended80 bits = extended80_from(value);
+    uint64_t m = bits.mantissa;
+    const uint16_t sign_exponent = bits.sign_exponent;
     const int32_t biased = sign_exponent & 0x7FFF;
     if (biased == 0x7FFF) return false;
     out.negative = sign_exponent >> 15;

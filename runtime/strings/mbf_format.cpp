@@ -1,7 +1,8 @@
 #include "runtime/strings/mbf_format.h"
 
-#include <bit>
 #include <cmath>
+
+#include "runtime/core/std_fill_ins.h"
 
 namespace rt {
 
@@ -12,7 +13,7 @@ constexpr int mbf_bias = 129;  // value = 1.m x 2^(exponent - 129)
 }  // namespace
 
 std::optional<std::array<uint8_t, 4>> single_to_mbf(float value) {
-    const auto bits = std::bit_cast<uint32_t>(value);
+    const auto bits = bit_cast<uint32_t>(value);
     const uint32_t sign = bits >> 31;
     int exponent = static_cast<int>((bits >> 23) & 0xFF);
     uint32_t mantissa = bits & 0x7FFFFF;
@@ -38,7 +39,7 @@ std::optional<std::array<uint8_t, 4>> single_to_mbf(float value) {
 }
 
 std::optional<std::array<uint8_t, 8>> double_to_mbf(double value) {
-    const auto bits = std::bit_cast<uint64_t>(value);
+    const auto bits = bit_cast<uint64_t>(value);
     const uint64_t sign = bits >> 63;
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
     const uint64_t mantissa = bits & 0xFFFFFFFFFFFFFull;

@@ -34,7 +34,8 @@ function modifierBits(event) {
          (event.getModifierState('CapsLock') ? 8 : 0) | (event.getModifierState('NumLock') ? 16 : 0);
 }
 
-function heap() { return Module.HEAPU8 || HEAPU8; }
+// The program's memory as it is now: it may have grown since the last frame.
+function memory() { return wasmMemory.buffer; }
 
 // Drawn only when the program says a new frame is ready: nothing runs while the screen stands still.
 function drawFrame() {
@@ -43,7 +44,7 @@ function drawFrame() {
   const width = Module._web_frame_width();
   const height = Module._web_frame_height();
   // Copied out of the shared memory, which an ImageData may not hold.
-  const bytes = new Uint8ClampedArray(heap().subarray(address, address + width * height * 4));
+  const bytes = new Uint8ClampedArray(new Uint8Array(memory(), address, width * height * 4));
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;

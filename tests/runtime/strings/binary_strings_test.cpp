@@ -1,11 +1,12 @@
 // MK...$ / CV... and the Microsoft Binary Format conversions.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <vector>
+
+#include "runtime/core/std_fill_ins.h"
 
 #include "runtime/strings/binary_strings.h"
 #include "runtime/strings/mbf_format.h"
@@ -58,6 +59,78 @@ TEST_F(BinaryStrings, ExtendedFloatTakesThirtyTwoBytesOfWhichTenCount) {
     EXPECT_EQ(rt::string_cv_extended(literal_bytes(one)), -1.0L);
     EXPECT_EQ(rt::string_cv_extended(literal_bytes(Bytes(31, 0))), 0.0L);
     EXPECT_EQ(take_error(), 5u);
+}
+
+// Values and the ten bytes the 80-bit format gives them: the mantissa with its explicit integer
+// bit, then the sign and the exponent biased by 16383, little-endian. Every build, whatever its
+// own long double, writes and reads these bytes.
+TEST_F(BinaryStrings, ExtendedValuesHaveTheirEightyBitBytes) {
+    struct Case {
+        long double value;
+        uint64_t mantissa;
+        uint16_t sign_exponent;
+    };
+    const long double infinity = std::numeric_limits<long double>::infinity();
+    const Case cases[] = {
+        {0.0L, 0, 0x0000},
+        {-0.0L, 0, 0x8000},
+        {1.0L, 0x8000000000000000, 0x3FFF},
+        {-2.0L, 0x8000000000000000, 0xC000},
+        {0.5L, 0x8000000000000000, 0x3FFE},
+        {3.0L, 0xC000000000000000, 0x4000},
+        {-65536.5L, 0x8000400000000000, 0xC00F},
+        {1e19L, 0x8AC7230489E80000, 0x403E},
+        // 1.6 x 2^-4 and 1.333.. x 2^-2: the bits beyond the 64th are 1100.. and 1010.., so both round up.
+        {0.1L, 0xCCCCCCCCCCCCCCCD, 0x3FFB},
+        {1.0L / 3.0L, 0xAAAAAAAAAAAAAAAB, 0x3FFD},
+        {0x1.fffffffffffffffep16383L, 0xFFFFFFFFFFFFFFFF, 0x7FFE},
+        {0x1p-16382L, 0x8000000000000000, 0x0001},
+        {0x0.fffffffffffffffep-16382L, 0x7FFFFFFFFFFFFFFF, 0x0000},
+        {0x1p-16445L, 0x0000000000000001, 0x0000},
+        {-0x3p-16445L, 0x0000000000000003, 0x8000},
+        {infinity, 0x8000000000000000, 0x7FFF},
+        {-infinity, 0x8000000000000000, 0xFFFF},
+    };
+    for (const Case& c : cases) {
+        Bytes expected(32, 0);
+        for (int i = 0; i < 8; ++i) expected[i] = static_cast<uint8_t>(c.mantissa >> (8 * i));
+        expected[8] = static_cast<uint8_t>(c.sign_exponent);
+        expected[9] = static_cast<uint8_t>(c.sign_exponent >> 8);
+        EXPECT_EQ(bytes_of(rt::string_mk_extended(c.value)), expected) << static_cast<double>(c.value);
+        const long double back = rt::string_cv_extended(literal_bytes(expected));
+        EXPECT_EQ(back, c.value) << static_cast<double>(c.value);
+        EXPECT_EQ(std::signbit(back), std::signbit(c.value)) << static_cast<double>(c.value);
+    }
+    Bytes quiet_nan(32, 0);
+    quiet_nan[7] = 0xC0;
+    quiet_nan[8] = 0xFF;
+    quiet_nan[9] = 0x7F;
+    EXPECT_EQ(bytes_of(rt::string_mk_extended(std::numeric_limits<long double>::quiet_NaN())), quiet_nan);
+    EXPECT_TRUE(std::isnan(rt::string_cv_extended(literal_bytes(quiet_nan))));
+}
+
+// Patterns that are no number of the format's own (a NaN's payload, an unnormal, a pseudo-denormal,
+// a pseudo-infinity, an unnormal zero) come back from CVX to MKX$ byte for byte.
+TEST_F(BinaryStrings, EveryExtendedPatternComesBackUnchanged) {
+    std::vector<Bytes> patterns = {
+        {0x01, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F},           // a quiet NaN with a payload
+        {0x01, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xFF},           // a signalling NaN
+        {0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F},              // unnormal: 0.5 with exponent 0
+        {0, 0, 0, 0, 0, 0, 0, 0x80, 0x00, 0x80},              // pseudo-denormal
+        {0, 0, 0, 0, 0, 0, 0, 0x00, 0xFF, 0x7F},              // pseudo-infinity
+        {0, 0, 0, 0, 0, 0, 0, 0x00, 0x34, 0x12},              // unnormal zero
+        {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0x70, 0x01, 0xC0},
+    };
+    std::mt19937_64 random(80);
+    for (int i = 0; i < 2000; ++i) {
+        Bytes bytes(10);
+        for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+        patterns.push_back(bytes);
+    }
+    for (Bytes pattern : patterns) {
+        pattern.resize(32, 0);
+        EXPECT_EQ(bytes_of(rt::string_mk_extended(rt::string_cv_extended(literal_bytes(pattern)))), pattern);
+    }
 }
 
 TEST_F(BinaryStrings, BitFieldsAreMaskedAndTheSignedFormSignExtends) {
@@ -124,7 +197,7 @@ TEST(MbfFormat, EveryNormalSingleInRangeSurvivesTheRoundTrip) {
     std::mt19937 random(7);
     for (int i = 0; i < 100'000; ++i) {
         const uint32_t exponent = 1 + random() % 253;  // 2^-126 .. below 2^127
-        const auto value = std::bit_cast<float>(static_cast<uint32_t>((random() & 0x807FFFFF) | (exponent << 23)));
+        const auto value = rt::bit_cast<float>(static_cast<uint32_t>((random() & 0x807FFFFF) | (exponent << 23)));
         const auto mbf = rt::single_to_mbf(value);
         ASSERT_TRUE(mbf.has_value()) << value;
         ASSERT_EQ(rt::mbf_to_single(*mbf), value);

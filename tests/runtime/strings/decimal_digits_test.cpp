@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cinttypes>
 #include <cmath>
@@ -14,6 +13,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "runtime/core/std_fill_ins.h"
+#include "runtime/strings/extended_format.h"
 
 namespace {
 
@@ -93,17 +95,19 @@ Digits fast_extended(long double v) {
 }
 
 long double make_extended(uint64_t mantissa, uint16_t sign_exponent) {
-    long double v = 0;
-    std::memcpy(&v, &mantissa, sizeof mantissa);
-    std::memcpy(reinterpret_cast<char*>(&v) + sizeof mantissa, &sign_exponent, sizeof sign_exponent);
-    return v;
+    return rt::extended80_value({mantissa, sign_exponent});
 }
+
+// The 80-bit format's limits, which a wider long double's LDBL_ constants are not.
+const long double extended_max = make_extended(~uint64_t{0}, 0x7FFE);
+const long double extended_min = make_extended(uint64_t{1} << 63, 0x0001);
+const long double extended_true_min = make_extended(1, 0x0000);
 
 TEST(DecimalDigits, SingleMatchesPrintfOnRandomBitPatternsAndDecimals) {
     std::mt19937_64 random(20240601);
     std::vector<float> values;
     for (int i = 0; i < 20000; ++i) {
-        const float v = std::bit_cast<float>(static_cast<uint32_t>(random()));
+        const float v = rt::bit_cast<float>(static_cast<uint32_t>(random()));
         if (std::isfinite(v)) values.push_back(v);
     }
     // The clock's values: minutes and seconds with three decimals.
@@ -115,7 +119,7 @@ TEST(DecimalDigits, DoubleMatchesPrintfOnRandomBitPatternsAndDecimals) {
     std::mt19937_64 random(7);
     std::vector<double> values;
     for (int i = 0; i < 20000; ++i) {
-        const double v = std::bit_cast<double>(random());
+        const double v = rt::bit_cast<double>(random());
         if (std::isfinite(v)) values.push_back(v);
     }
     for (int i = 0; i < 5000; ++i) values.push_back(static_cast<double>(random() % 100000000) / 1e4);
@@ -170,11 +174,15 @@ TEST(DecimalDigits, LimitsZerosAndTiesMatchPrintf) {
     for (double v : doubles) EXPECT_EQ(fast_double(v), reference_double(v)) << print("%a", v);
 
     const std::vector<long double> extended = {
-        0.0L, -0.0L, LDBL_MAX, -LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN, 0.5L, -0.5L, 0.001L, 1e-300L,
+        // 0.001 and 1e-300 as the 80-bit format rounds them, written out exactly.
+        0.0L, -0.0L, extended_max, -extended_max, extended_min, extended_true_min, 0.5L, -0.5L,
+        0x83126E978D4FDF3Bp-73L, 0xAB70FE17C79AC6CAp-1060L,
         // 3 x 2^-256 ends in 5 at the 256th fraction digit: the 255-digit rounding is a tie.
         std::ldexp(3.0L, -256), std::ldexp(1.0L, -256), std::ldexp(5.0L, -257),
-        // Either side of 10^769, where the fixed form stops fitting.
-        1e768L, 9.99999999999999999e768L, 1e769L, 1.0000000000000001e769L, 1e4000L};
+        // Either side of 10^769, where the fixed form stops fitting: 1e768, 9.99999999999999999e768,
+        // 1e769, 1.0000000000000001e769 and 1e4000 as the 80-bit format rounds them.
+        0x973F9CA8CD00A68Cp2488L, 0xBD0F83D30040D022p2491L, 0xBD0F83D30040D030p2491L, 0xBD0F83D30040D582p2491L,
+        0xD1BA8323FE558C61p13224L};
     for (long double v : extended) EXPECT_EQ(fast_extended(v), reference_extended(v)) << print("%La", v);
 }
 
@@ -183,11 +191,11 @@ TEST(DecimalDigits, FixedFormOfExtendedHasNoLeadingZerosAndFitsTheDigitString) {
     EXPECT_EQ(fast_extended(-0.0L), (Digits{std::string(256, '0'), -255, true}));
     EXPECT_EQ(fast_extended(12.25L), (Digits{"1225" + std::string(253, '0'), -255, false}));
     DecimalDigits d;
-    for (long double v : {1e768L, 1e769L, LDBL_MAX}) {
+    for (long double v : {1e768L, 1e769L, extended_max}) {
         ASSERT_TRUE(rt::decimal_digits_from_extended(v, d));
         EXPECT_LE(d.count, DecimalDigits::capacity);
     }
-    ASSERT_TRUE(rt::decimal_digits_from_extended(LDBL_MAX, d));
+    ASSERT_TRUE(rt::decimal_digits_from_extended(extended_max, d));
     EXPECT_EQ(d.count, 256);
     EXPECT_EQ(d.count + d.exponent, 4933);
 }

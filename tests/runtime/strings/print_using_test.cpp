@@ -32,6 +32,10 @@ struct Value {
 Value S(float v) { return {Value::single, v, 0, 0, {}}; }
 Value D(double v) { return {Value::double_value, v, 0, 0, {}}; }
 Value X(long double v) { return {Value::extended, v, 0, 0, {}}; }
+
+// The 80-bit format's largest and smallest values, which a wider long double's LDBL_ constants are not.
+constexpr long double extended_max = 0xFFFFFFFFFFFFFFFFp16320L;
+constexpr long double extended_true_min = 0x1p-16445L;
 Value I(int64_t v) { return {Value::int64, 0, v, 0, {}}; }
 Value U(uint64_t v) { return {Value::uint64, 0, 0, v, {}}; }
 Value T(std::string v) { return {Value::text, 0, 0, 0, std::move(v)}; }
@@ -383,10 +387,12 @@ TEST_F(PrintUsingTest, ExtremeValuesWidenTheFieldWithoutLimit) {
     EXPECT_EQ(run("#", {D(DBL_MAX)}).text, "%" + dbl_max);
     EXPECT_EQ(run("#,###", {D(-DBL_MAX)}).text, "%-" + with_commas(dbl_max));
     // Beyond 769 integer digits an extended value keeps 256 significant digits too.
-    const std::string ldbl_max = mantissa_digits("%.255LE", LDBL_MAX) + std::string(4933 - 256, '0');
-    EXPECT_EQ(run("#", {X(LDBL_MAX)}).text, "%" + ldbl_max);
-    EXPECT_EQ(run("##.##^^^^", {X(LDBL_MAX)}).text, "% 1.19F+4932");
-    EXPECT_EQ(run("#", {X(1e768L)}).text, "%" + mantissa_digits("%.0Lf", 1e768L));
+    const std::string ldbl_max = mantissa_digits("%.255LE", extended_max) + std::string(4933 - 256, '0');
+    EXPECT_EQ(run("#", {X(extended_max)}).text, "%" + ldbl_max);
+    EXPECT_EQ(run("##.##^^^^", {X(extended_max)}).text, "% 1.19F+4932");
+    // 1e768 as the 80-bit format rounds it.
+    const long double near_1e768 = 0x973F9CA8CD00A68Cp2488L;
+    EXPECT_EQ(run("#", {X(near_1e768)}).text, "%" + mantissa_digits("%.0Lf", near_1e768));
     EXPECT_EQ(run("#", {I(INT64_MIN)}).text, "%-9223372036854775808");
     EXPECT_EQ(run("+#", {I(INT64_MIN)}).text, "%-9223372036854775808");
     EXPECT_EQ(run("#", {I(INT64_MAX)}).text, "%9223372036854775807");
@@ -398,7 +404,7 @@ TEST_F(PrintUsingTest, TheSmallestValuesAndLongFractions) {
     EXPECT_EQ(run("##.##^^^^", {D(DBL_TRUE_MIN)}).text, "% 4.94D-324");
     EXPECT_EQ(run("#.##", {D(DBL_TRUE_MIN)}).text, "0.00");
     // Extended values keep 255 decimals, below which they are zero.
-    EXPECT_EQ(run("##.##^^^^", {X(LDBL_TRUE_MIN)}).text, " 0.00F+00");
+    EXPECT_EQ(run("##.##^^^^", {X(extended_true_min)}).text, " 0.00F+00");
     EXPECT_EQ(run("##.##^^^^", {X(0.001L)}).text, " 1.00F-03");
     EXPECT_EQ(run(".##", {X(0.5L)}).text, ".50");
     EXPECT_EQ(run("#.##", {X(-0.5L)}).text, "-.50");
