@@ -36,8 +36,4 @@ void post_dialog(const std::string& title, const std::string& text, const std::s
                              title.c_str(), text.c_str(), labels.c_str());
 }
 
-void tell_page_game_over() {
-    MAIN_THREAD_EM_ASM({ Module.webGameOver(); });
-}
-
 }  // namespace web

@@ -13,8 +13,5 @@ void post_title(const std::string& title);
 // A message box to show: its buttons' labels joined by "\n". The texts must stay valid until it
 // is answered.
 void post_dialog(const std::string& title, const std::string& text, const std::string& labels);
-// The process is ending: the page keeps its last picture and offers a new game.
-// Waits until the page has been told, since the exit follows at once.
-void tell_page_game_over();
 
 }  // namespace web

@@ -1,9 +1,7 @@
 #include "web/web_front_end.h"
 
 #include "frames/produce_frame.h"
-#include "runtime/core/lifecycle.h"
 #include "runtime/input/key_press.h"
-#include "web/page_bridge.h"
 #include "web/page_frames.h"
 #include "web/page_keys.h"
 #include "web/page_message_box.h"
@@ -17,7 +15,6 @@ WebFrontEnd::WebFrontEnd() {
     install_page_message_box();
     install_page_window_answers();
     take_lock_states_from_page();
-    rt::set_exit_hook(tell_page_game_over);
 }
 
 void WebFrontEnd::run(int, char**) {

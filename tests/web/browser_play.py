@@ -121,13 +121,14 @@ class Page:
         return self.js('''
             const c = document.getElementById('screen');
             const d = new Uint32Array(c.getContext('2d').getImageData(0, 0, c.width, c.height).data.buffer);
-            let h = 2166136261;
+            let h = 2166136261, lit = false;
             for (let i = 0; i < d.length; ++i) {
                 const y = Math.floor(i / c.width);
                 if (y >= 16 && y < 32) continue;
                 h = Math.imul(h ^ d[i], 16777619) >>> 0;
+                lit = lit || (d[i] & 0xFFFFFF) !== 0;
             }
-            return [c.width, c.height, h];''')
+            return [c.width, c.height, h, lit];''')
 
     def canvas_rgb(self):
         width, height, data = self.js('''
@@ -139,14 +140,15 @@ class Page:
         return width, height, base64.b64decode(data)
 
     def still_screen(self, name, last_hash):
-        """Waits until the canvas differs from the last screen and stands still; returns its hash."""
+        """Waits until the canvas shows something other than the last screen (and other than nothing
+        at all) and stands still; returns its hash."""
         deadline = time.monotonic() + SCREEN_LIMIT_S
         current, since = None, time.monotonic()
         while time.monotonic() < deadline:
             seen = self.canvas_hash()
             if seen != current:
                 current, since = seen, time.monotonic()
-            elif current != last_hash and time.monotonic() - since >= SETTLE_S:
+            elif current != last_hash and current[3] and time.monotonic() - since >= SETTLE_S:
                 return current
             time.sleep(0.05)
         raise Failure(f'the screen "{name}" did not come and stand still within {SCREEN_LIMIT_S} s')
@@ -249,6 +251,7 @@ def page_folder(source, programs, work, name):
         shutil.copy(os.path.join(source, 'web', 'page', f), folder)
     for f in ('marrowgate.js', 'marrowgate.wasm', 'marrowgate.worker.js'):
         shutil.copy(os.path.join(programs, f), folder)
+    shutil.copy(os.path.join(source, 'packaging', 'marrowgate.svg'), folder)
     return folder
 
 

@@ -13,6 +13,7 @@ const ended = document.getElementById('ended');
 let running = false;
 let dialogOpen = false;
 let gameOver = false;
+let firstFrameDrawn = false;
 
 // Whole-number scales while the screen fits; a smaller window shrinks it to fit.
 function placeCanvas() {
@@ -51,6 +52,10 @@ function drawFrame() {
     placeCanvas();
   }
   context.putImageData(new ImageData(bytes, width, height), 0, 0);
+  if (!firstFrameDrawn) {
+    firstFrameDrawn = true;
+    performance.mark('marrowgate-first-frame');
+  }
 }
 
 function toggleFullscreen() {
@@ -135,7 +140,9 @@ var Module = {
   webFrameReady: drawFrame,
   webTitle: (title) => { document.title = title; },
   webDialog: openDialog,
-  webGameOver: endGame,
+  // The process's exit (after END's key, the error dialog's No, a critical error): the page keeps
+  // its last picture instead of reporting the exit as an error.
+  quit: endGame,
   onRuntimeInitialized: () => { running = true; },
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),

@@ -4,9 +4,13 @@
 //   web_reference_frames <play file> <folder>
 //
 // Play file lines: "screen <name>" waits until the picture differs from the last screen written
-// and then stands still (the clock's row aside) and writes it as <folder>/<name>.ppm; "press <key>"
-// presses and releases Space, Enter, Escape or Backspace; "type <text>" types lowercase letters
-// and spaces; other lines (the browser's own steps, comments) are skipped here.
+// (and from a black one) and then stands still (the clock's row aside), and writes it as
+// <folder>/<name>.ppm; "press <key>" presses and releases Space, Enter, Escape or Backspace;
+// "type <text>" types lowercase letters and spaces; "ended" says the key before it ends the game,
+// which must end there and nowhere else; other lines (the browser's own steps, comments) are
+// skipped here.
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -35,6 +39,9 @@ constexpr int clock_last_y = 31;
 constexpr auto settle_time = std::chrono::milliseconds(800);
 constexpr auto screen_limit = std::chrono::seconds(20);
 
+// Set by the play's thread before the key that must end the game; read by whichever thread exits.
+std::atomic<bool> end_expected{false};
+
 struct Step {
     std::string verb;
     std::string argument;
@@ -48,7 +55,7 @@ std::vector<Step> read_play(const char* path) {
         Step step;
         words >> step.verb;
         std::getline(words >> std::ws, step.argument);
-        if (step.verb == "screen" || step.verb == "press" || step.verb == "type") steps.push_back(step);
+        if (step.verb == "screen" || step.verb == "press" || step.verb == "type" || step.verb == "ended") steps.push_back(step);
     }
     return steps;
 }
@@ -86,7 +93,8 @@ Picture wait_for_screen(const Picture& last, const std::string& name) {
             current = picture;
             since = Clock::now();
         }
-        if (!current.empty() && current != last && Clock::now() - since >= settle_time) return current;
+        const bool drawn = std::any_of(current.begin(), current.end(), [](uint32_t pixel) { return (pixel & 0xFFFFFF) != 0; });
+        if (drawn && current != last && Clock::now() - since >= settle_time) return current;
         if (Clock::now() > limit) fail("no new still screen for " + name);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -108,10 +116,18 @@ void press(int32_t code) {
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
 }
 
+// The exit hook: an end before the play's own is a fault of the play or of the game.
+void check_end() {
+    if (!end_expected.load()) fail("the game ended before the play did");
+}
+
 void play(std::vector<Step> steps, std::string folder) {
     static const std::map<std::string, int32_t> keys{{"Space", ' '}, {"Enter", 13}, {"Escape", 27}, {"Backspace", 8}};
     Picture last;
-    for (const Step& step : steps) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        if (step.verb == "ended") continue;
+        if (i + 1 < steps.size() && steps[i + 1].verb == "ended") end_expected.store(true);
         if (step.verb == "screen") {
             last = wait_for_screen(last, step.argument);
             write_ppm(folder + "/" + step.argument + ".ppm", last);
@@ -123,7 +139,9 @@ void play(std::vector<Step> steps, std::string folder) {
             for (const char c : step.argument) press(c);
         }
     }
-    // The last key ends the game: the process exits with the game's code.
+    if (!end_expected.load()) fail("the play is over but says nothing of the game's end");
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    fail("the game did not end after its last key");
 }
 
 }  // namespace
@@ -136,6 +154,7 @@ int main(int argc, char** argv) {
     const std::vector<Step> steps = read_play(argv[1]);
     if (steps.empty()) fail(std::string("no steps in ") + argv[1]);
     display::install_frame_production();
+    rt::set_exit_hook(check_end);
     std::thread(play, steps, std::string(argv[2])).detach();
     static char name[] = "marrowgate";
     static char* arguments[] = {name, nullptr};
