@@ -36,4 +36,8 @@ void post_dialog(const std::string& title, const std::string& text, const std::s
                              title.c_str(), text.c_str(), labels.c_str());
 }
 
+void post_game_over() {
+    MAIN_THREAD_ASYNC_EM_ASM({ Module.webGameOver(); });
+}
+
 }  // namespace web

@@ -13,5 +13,7 @@ void post_title(const std::string& title);
 // A message box to show: its buttons' labels joined by "\n". The texts must stay valid until it
 // is answered.
 void post_dialog(const std::string& title, const std::string& text, const std::string& labels);
+// The program has ended: the page keeps its last picture and offers a new game.
+void post_game_over();
 
 }  // namespace web

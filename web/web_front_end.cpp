@@ -1,7 +1,9 @@
 #include "web/web_front_end.h"
 
 #include "frames/produce_frame.h"
+#include "runtime/core/lifecycle.h"
 #include "runtime/input/key_press.h"
+#include "web/page_bridge.h"
 #include "web/page_frames.h"
 #include "web/page_keys.h"
 #include "web/page_message_box.h"
@@ -9,12 +11,26 @@
 
 namespace web {
 
+namespace {
+
+// The end of the program on a page: the page is told and keeps its last picture, and the thread
+// that would end the process stops for good instead. A page's process is not torn down, since
+// that frees the data of threads that are still running (they fault), and every thread is parked
+// or waiting by now: nothing runs.
+void end_on_the_page() {
+    post_game_over();
+    for (;;) rt::wait_real_ms(60'000);
+}
+
+}  // namespace
+
 WebFrontEnd::WebFrontEnd() {
     display::install_frame_production();
     tell_page_of_new_frames();
     install_page_message_box();
     install_page_window_answers();
     take_lock_states_from_page();
+    rt::set_exit_hook(end_on_the_page);
 }
 
 void WebFrontEnd::run(int, char**) {

@@ -140,9 +140,7 @@ var Module = {
   webFrameReady: drawFrame,
   webTitle: (title) => { document.title = title; },
   webDialog: openDialog,
-  // The process's exit (after END's key, the error dialog's No, a critical error): the page keeps
-  // its last picture instead of reporting the exit as an error.
-  quit: endGame,
+  webGameOver: endGame,
   onRuntimeInitialized: () => { running = true; },
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
