@@ -7,7 +7,6 @@
 #include "frames/window_state/slot_claims.h"
 #include "runtime/core/threads.h"
 #include "web/page_bridge.h"
-#include "web/web_pixels.h"
 
 namespace web {
 
@@ -18,9 +17,10 @@ void (*produce_next)() = nullptr;
 // Set by the producing thread when it tells the page, cleared by the browser's thread before it
 // takes a frame: one message at a time, however fast frames come.
 std::atomic<bool> page_told{false};
-// The browser's thread alone.
-std::vector<uint8_t> canvas_bytes;
+// The browser's thread alone: the frame taken last, and the one being taken.
+std::vector<uint8_t> canvas_bytes, next_bytes;
 int64_t shown_number = 0;
+int32_t shown_width = 0;
 
 void produce_and_tell() {
     produce_next();
@@ -42,9 +42,14 @@ PageFrame take_frame() {
     display::free_older_slots(display::frame_slots, *frame);
     shown_number = frame->number.load();
     const size_t count = static_cast<size_t>(frame->width) * static_cast<size_t>(frame->height);
-    canvas_bytes.resize(count * 4);
-    argb_to_rgba(frame->pixels, count, canvas_bytes.data());
-    return {canvas_bytes.data(), frame->width, frame->height};
+    next_bytes.resize(count * 4);
+    argb_to_rgba(frame->pixels, count, next_bytes.data());
+    const RowSpan changed = canvas_bytes.size() == next_bytes.size() && frame->width == shown_width
+                                ? changed_rows(canvas_bytes.data(), next_bytes.data(), frame->width, frame->height)
+                                : RowSpan{0, frame->height};
+    canvas_bytes.swap(next_bytes);
+    shown_width = frame->width;
+    return {canvas_bytes.data(), frame->width, frame->height, changed};
 }
 
 }  // namespace web

@@ -4,6 +4,8 @@
 // polls: a page whose picture stands still costs nothing.
 #include <cstdint>
 
+#include "web/web_pixels.h"
+
 namespace web {
 
 // Wraps the frame production hook so that a call that leaves a newer frame ready tells the page,
@@ -15,10 +17,11 @@ struct PageFrame {
     const uint8_t* rgba = nullptr;  // width x height x 4 bytes, rows top first
     int32_t width = 0;
     int32_t height = 0;
+    RowSpan changed;                // the rows that differ from the frame taken before
 };
 
 // Browser's thread: the newest ready frame put on screen and converted; rgba is null when no
-// newer frame is ready. The bytes stay until the next call.
+// newer frame is ready. The bytes stay until the next call. A frame of another size changes in full.
 PageFrame take_frame();
 
 }  // namespace web

@@ -10,4 +10,13 @@ namespace web {
 // shows it, whatever its alpha byte.
 void argb_to_rgba(const uint32_t* argb, size_t count, uint8_t* rgba);
 
+// The rows in which two pictures of width x height RGBA pixels differ: first..first + count - 1,
+// count 0 when they are the same. Only these need drawing again.
+struct RowSpan {
+    int32_t first = 0;
+    int32_t count = 0;
+    bool operator==(const RowSpan&) const = default;
+};
+RowSpan changed_rows(const uint8_t* before, const uint8_t* after, int32_t width, int32_t height);
+
 }  // namespace web

@@ -21,4 +21,26 @@ TEST(ArgbToRgba, BytesInCanvasOrderAlwaysOpaque) {
     EXPECT_EQ(std::vector<uint8_t>(rgba.begin() + 24, rgba.end()), std::vector<uint8_t>(4, 0xEE)) << "wrote past the pixels";
 }
 
+TEST(ChangedRows, TheRowsFromTheFirstToTheLastThatDiffer) {
+    constexpr int32_t width = 3, height = 5;
+    const std::vector<uint8_t> picture(width * height * 4, 0x10);
+    // Changes as (row, byte within the row); the span expected from them.
+    const struct {
+        std::vector<std::pair<int32_t, int32_t>> changes;
+        web::RowSpan expected;
+    } cases[] = {
+        {{}, {0, 0}},
+        {{{0, 0}}, {0, 1}},
+        {{{4, 11}}, {4, 1}},                 // the last byte of the last row
+        {{{1, 5}, {3, 0}}, {1, 3}},          // rows in between count, changed or not
+        {{{0, 3}, {4, 0}}, {0, 5}},
+        {{{2, 7}}, {2, 1}},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> changed = picture;
+        for (const auto& [row, byte] : c.changes) changed[static_cast<size_t>(row * width * 4 + byte)] ^= 0xFF;
+        EXPECT_EQ(web::changed_rows(picture.data(), changed.data(), width, height), c.expected) << c.changes.size();
+    }
+}
+
 }  // namespace

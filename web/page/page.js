@@ -38,20 +38,25 @@ function modifierBits(event) {
 // The program's memory as it is now: it may have grown since the last frame.
 function memory() { return wasmMemory.buffer; }
 
-// Drawn only when the program says a new frame is ready: nothing runs while the screen stands still.
+// Drawn only when the program says a new frame is ready: nothing runs while the screen stands
+// still, and only the rows that changed are drawn again.
 function drawFrame() {
   const address = Module._web_take_frame();
   if (!address) return;
   const width = Module._web_frame_width();
   const height = Module._web_frame_height();
-  // Copied out of the shared memory, which an ImageData may not hold.
-  const bytes = new Uint8ClampedArray(new Uint8Array(memory(), address, width * height * 4));
+  const first = Module._web_frame_first_changed_row();
+  const rows = Module._web_frame_changed_rows();
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;
     placeCanvas();
   }
-  context.putImageData(new ImageData(bytes, width, height), 0, 0);
+  if (rows > 0) {
+    // Copied out of the shared memory, which an ImageData may not hold.
+    const bytes = new Uint8ClampedArray(new Uint8Array(memory(), address + first * width * 4, rows * width * 4));
+    context.putImageData(new ImageData(bytes, width, rows), 0, first);
+  }
   if (!firstFrameDrawn) {
     firstFrameDrawn = true;
     performance.mark('marrowgate-first-frame');
