@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit tests, the end-to-end tests in a
-# window under an Xvfb of our own, the sanitizer builds and a short fuzzing run. The Debian package
+# window under an Xvfb of our own, the sanitizer builds, the WebAssembly build's unit tests under node
+# and a short fuzzing run. The Debian package
 # has its own, slower test, not run here: ./scripts/package_test.sh (see the README).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -28,6 +29,10 @@ ctest --preset asan -j2 || failed=1
 step "ThreadSanitizer"
 ./scripts/build.sh tsan
 ctest --preset tsan -j2 || failed=1
+
+step "wasm unit tests under node"
+./scripts/build.sh wasm
+ctest --preset wasm -j2 || failed=1
 
 step "fuzzing"
 ./scripts/fuzz.sh 15 || failed=1

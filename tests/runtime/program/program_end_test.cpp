@@ -140,6 +140,7 @@ TEST_F(ProgramEnd, AnErrorStillPendingIsNotShownAndDoesNotHideTheMessage) {
     EXPECT_EQ(rt::flags.stop_request.load(), 1);
 }
 
+#if GTEST_HAS_DEATH_TEST  // death tests fork a child, which a build without processes (WebAssembly) lacks
 // The whole runtime headless in a child process: the display thread ends it.
 using EndProcess = test_support::HeadlessProcess;
 using test_support::run_headless;
@@ -181,5 +182,6 @@ TEST_F(EndProcess, ClosingTheWindowDuringTheWaitExitsWithZero) {
                 }),
                 ::testing::ExitedWithCode(0), bottom_row_report);
 }
+#endif
 
 }  // namespace

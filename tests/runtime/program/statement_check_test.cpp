@@ -91,6 +91,7 @@ TEST_F(StatementCheck, PauseHoldsTheThreadUntilTheStateClears) {
     EXPECT_TRUE(returned.load());
 }
 
+#if GTEST_HAS_DEATH_TEST  // death tests fork a child, which a build without processes (WebAssembly) lacks
 // The rest end the process, so they run in a child: the whole runtime headless, with the stderr
 // message box, which answers No to a question.
 using ProcessEnd = test_support::HeadlessProcess;
@@ -173,5 +174,6 @@ TEST_F(ProcessEnd, AnEmptyMainRoutineEndsAndTheWindowCloseStillEndsTheProcess) {
                 }),
                 ::testing::ExitedWithCode(0), "^$");
 }
+#endif
 
 }  // namespace

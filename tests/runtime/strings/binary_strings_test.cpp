@@ -1,6 +1,7 @@
 // MK...$ / CV... and the Microsoft Binary Format conversions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -97,8 +98,13 @@ TEST_F(BinaryStrings, ExtendedValuesHaveTheirEightyBitBytes) {
         expected[8] = static_cast<uint8_t>(c.sign_exponent);
         expected[9] = static_cast<uint8_t>(c.sign_exponent >> 8);
         EXPECT_EQ(bytes_of(rt::string_mk_extended(c.value)), expected) << static_cast<double>(c.value);
+        // Back comes the number the bytes stand for: the mantissa x 2^(exponent - 16383 - 63),
+        // the exponent 0 counting as 1.
+        const int biased = c.sign_exponent & 0x7FFF;
+        const long double magnitude = biased == 0x7FFF ? infinity
+                                                       : std::ldexp(static_cast<long double>(c.mantissa), std::max(biased, 1) - 16383 - 63);
         const long double back = rt::string_cv_extended(literal_bytes(expected));
-        EXPECT_EQ(back, c.value) << static_cast<double>(c.value);
+        EXPECT_EQ(back, c.sign_exponent & 0x8000 ? -magnitude : magnitude) << static_cast<double>(c.value);
         EXPECT_EQ(std::signbit(back), std::signbit(c.value)) << static_cast<double>(c.value);
     }
     Bytes quiet_nan(32, 0);

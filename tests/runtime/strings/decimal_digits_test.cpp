@@ -141,8 +141,8 @@ TEST(DecimalDigits, ExtendedMatchesPrintfOnRandomValuesOverTheWholeRange) {
         const auto biased = static_cast<uint16_t>(1 + random() % 0x7FFE);
         values.push_back(make_extended(mantissa, static_cast<uint16_t>(biased | ((random() & 1) << 15))));
     }
-    // Subnormals, and ordinary magnitudes where most values are.
-    for (int i = 0; i < 300; ++i) values.push_back(make_extended(random() >> (random() % 64), 0));
+    // Subnormals (the integer bit clear), and ordinary magnitudes where most values are.
+    for (int i = 0; i < 300; ++i) values.push_back(make_extended(random() >> (1 + random() % 63), 0));
     for (int i = 0; i < 3000; ++i) {
         const auto biased = static_cast<uint16_t>(16383 - 300 + random() % 600);
         values.push_back(make_extended(random() | (uint64_t{1} << 63), biased));
@@ -184,6 +184,9 @@ TEST(DecimalDigits, LimitsZerosAndTiesMatchPrintf) {
         0x973F9CA8CD00A68Cp2488L, 0xBD0F83D30040D022p2491L, 0xBD0F83D30040D030p2491L, 0xBD0F83D30040D582p2491L,
         0xD1BA8323FE558C61p13224L};
     for (long double v : extended) EXPECT_EQ(fast_extended(v), reference_extended(v)) << print("%La", v);
+
+    // A pseudo-denormal (integer bit set, exponent field 0) is the number of the smallest normal.
+    EXPECT_EQ(fast_extended(make_extended(uint64_t{1} << 63, 0x8000)), fast_extended(-extended_min));
 }
 
 TEST(DecimalDigits, FixedFormOfExtendedHasNoLeadingZerosAndFitsTheDigitString) {

@@ -391,6 +391,7 @@ TEST_F(StringStorage, LowMemorySlotFollowsEveryChange) {
     EXPECT_EQ(view().heap.list_count, 0u) << "a heap temporary is copied into low memory, then freed";
 }
 
+#if GTEST_HAS_DEATH_TEST  // death tests fork a child, which a build without processes (WebAssembly) lacks
 using StringStorageDeathTest = StringStorage;
 
 TEST_F(StringStorageDeathTest, LowMemoryAreaFullIsCriticalError513) {
@@ -430,5 +431,6 @@ TEST_F(StringStorageDeathTest, AStaticAreaThatCannotGrowIsCriticalError504) {
     EXPECT_EXIT(with_little_memory([] { rt::static_alloc(size_t{3} << 30); }), testing::ExitedWithCode(0),
                 "Critical Error #4");
 }
+#endif
 
 }  // namespace
