@@ -36,6 +36,15 @@ void post_dialog(const std::string& title, const std::string& text, const std::s
                              title.c_str(), text.c_str(), labels.c_str());
 }
 
+void post_speech(PageSpeech kind, const std::string& text) {
+    char* copy = page_copy(text);
+    if (!copy) return;
+    MAIN_THREAD_ASYNC_EM_ASM({
+        Module.webSpeech($0, UTF8ToString($1));
+        _free($1);
+    }, static_cast<int>(kind), copy);
+}
+
 void post_game_over() {
     MAIN_THREAD_ASYNC_EM_ASM({ Module.webGameOver(); });
 }

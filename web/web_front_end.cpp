@@ -7,6 +7,7 @@
 #include "web/page_frames.h"
 #include "web/page_keys.h"
 #include "web/page_message_box.h"
+#include "web/page_speech.h"
 #include "web/page_window_answers.h"
 
 namespace web {
@@ -30,6 +31,7 @@ WebFrontEnd::WebFrontEnd() {
     install_page_message_box();
     install_page_window_answers();
     take_lock_states_from_page();
+    start_page_speech();
     rt::set_exit_hook(end_on_the_page);
 }
 

@@ -3,8 +3,8 @@
 
 With the isolation headers: the shortest win and a wrong accusation are played with real key
 events, and every still screen read back from the canvas must equal the frame the game makes
-natively for the same keys (the clock's row left out); a key held while the page loses the focus
-must be released; the end leaves the last screen with a way to play again. A probe program in the
+natively for the same keys (the clock's row left out); the live region must carry the screens'
+words and never the clock; a key held while the page loses the focus must be released; the end leaves the last screen with a way to play again. A probe program in the
 game's place shows the error dialog and sets the title. Without any headers the page must still
 reach the introduction, through its service worker. The browser's console must show no error.
 
@@ -13,6 +13,7 @@ Exit code 77 (skipped) when Chromium, its driver or selenium is not installed.
 import argparse
 import base64
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -192,6 +193,18 @@ def play(page, play_file, reference_folder):
             page.driver.close()
             page.driver.switch_to.window(own)
             time.sleep(0.3)
+        elif verb == 'said':
+            # The live region, which a screen reader reads: the words, and never the clock.
+            page.wait_for(f'"{argument}" in the live region',
+                          f"return document.getElementById('said').textContent.includes({argument!r});")
+            words = page.js("return document.getElementById('said').textContent;")
+            if re.search(r'\d+:\d\d\.\d\d\d', words):
+                raise Failure(f'the live region reads the clock: {words!r}')
+        elif verb == 'transcript':
+            # What the page's button saves.
+            text = page.js("return FS.readFile('/transcript.txt', { encoding: 'utf8' });")
+            if argument not in text:
+                raise Failure(f'the transcript has no "{argument}": {text!r}')
         elif verb == 'ended':
             page.wait_for('way to play again after END\'s key',
                           "return !document.getElementById('ended').hidden && "

@@ -15,9 +15,10 @@ let dialogOpen = false;
 let gameOver = false;
 let firstFrameDrawn = false;
 
-// Whole-number scales while the screen fits; a smaller window shrinks it to fit.
+// Whole-number scales while the screen fits above the bar; a smaller window shrinks it to fit.
+const stage = document.getElementById('stage');
 function placeCanvas() {
-  const fit = Math.min(window.innerWidth / canvas.width, window.innerHeight / canvas.height);
+  const fit = Math.min(stage.clientWidth / canvas.width, stage.clientHeight / canvas.height);
   const scale = fit >= 1 ? Math.floor(fit) : fit;
   canvas.style.width = `${Math.floor(canvas.width * scale)}px`;
   canvas.style.height = `${Math.floor(canvas.height * scale)}px`;
@@ -141,11 +142,46 @@ document.addEventListener('visibilitychange', () => { if (document.hidden) focus
 
 document.getElementById('play-again').addEventListener('click', () => window.location.reload());
 
+// The words speech chooses: into the live region, for the browser's screen reader, and spoken by
+// the browser when the player asks. Kind 0 stops what is being said, 1 is read after it, 2 is a
+// short answer to a key.
+const said = document.getElementById('said');
+const speak = document.getElementById('speak');
+const keptWords = 40;
+function speech(kind, text) {
+  if (kind === 0) {
+    if (window.speechSynthesis) speechSynthesis.cancel();
+    return;
+  }
+  const line = document.createElement('p');
+  line.textContent = text;
+  said.appendChild(line);
+  while (said.childElementCount > keptWords) said.firstElementChild.remove();
+  if (speak.checked && window.speechSynthesis) speechSynthesis.speak(new SpeechSynthesisUtterance(text));
+}
+speak.addEventListener('change', () => {
+  if (!speak.checked && window.speechSynthesis) speechSynthesis.cancel();
+  canvas.focus();
+});
+
+// The transcript the program keeps: each still screen and each command, as a text file.
+document.getElementById('save-transcript').addEventListener('click', () => {
+  if (!running && !gameOver) return;
+  const text = FS.readFile('/transcript.txt', { encoding: 'utf8' });
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+  link.download = 'marrowgate-transcript.txt';
+  link.click();
+  URL.revokeObjectURL(link.href);
+  canvas.focus();
+});
+
 var Module = {
   webFrameReady: drawFrame,
   webTitle: (title) => { document.title = title; },
   webDialog: openDialog,
   webGameOver: endGame,
+  webSpeech: speech,
   onRuntimeInitialized: () => { running = true; },
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
