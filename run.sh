@@ -3,6 +3,12 @@
 # benchmarks), and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
+# --web: the browser's build, served on 127.0.0.1 until Ctrl+C.
+if [[ "${1:-}" == "--web" ]]; then
+  ./scripts/deps.sh
+  ./scripts/web.sh
+  exec /usr/bin/python3 web/serve.py build/web
+fi
 ./scripts/deps.sh
 ./scripts/build.sh default marrowgate
 # Without an X display the game plays in this terminal (as with --terminal), when there is one.

@@ -14,6 +14,10 @@ step() { echo; echo "== $*"; }
 step "build"
 ./scripts/build.sh default
 
+step "the page for the browser, and the probe its test plays"
+./scripts/web.sh
+nice -n 10 cmake --build --preset wasm --target web_probe
+
 step "tests, end-to-end included"
 xvfb_start
 ctest --preset default -j2 || failed=1

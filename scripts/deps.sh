@@ -13,6 +13,7 @@ packages=(
   libncurses-dev tmux python3
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick
   emscripten nodejs node-acorn googletest
+  chromium chromium-driver python3-selenium
   "$@"
 )
 
