@@ -11,9 +11,5 @@ if [[ "${1:-}" == "--web" ]]; then
 fi
 ./scripts/deps.sh
 ./scripts/build.sh default marrowgate
-# Without an X display the game plays in this terminal (as with --terminal), when there is one.
-if [[ -z "${DISPLAY:-}" && ! ( -t 0 && -t 1 ) ]]; then
-  echo "No X display (DISPLAY is not set) and no terminal: run it in a terminal, or under xvfb-run -s '-screen 0 1024x768x24' ./build/default/game/marrowgate" >&2
-  exit 1
-fi
+# The game chooses its front end: the window under X, else this terminal, else plain text.
 exec ./build/default/game/marrowgate "$@"
