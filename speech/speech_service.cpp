@@ -123,7 +123,11 @@ void SpeechService::run() {
             settled = now - memory.candidate_since_ms >= screen_settle_ms;
             if (!settled) look_at = started_ + std::chrono::milliseconds(memory.candidate_since_ms + screen_settle_ms);
         }
-        if (stopping) return;
+        if (stopping) {
+            // The sinks end on this thread too: the voice's connection lives where SIGPIPE is kept.
+            sinks_.clear();
+            return;
+        }
         lock.lock();
         if (settled) {
             pages_settled_ = std::max(pages_settled_, latest.number);
