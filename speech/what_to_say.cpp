@@ -287,7 +287,9 @@ std::vector<Action> observe_page(SpeechMemory& memory, const PageText& page, uin
         // A new command entry starts with an empty line: a line still shown is still being typed.
         if (!memory.at_prompt && !shows_typed(screen, memory.typed)) memory.typed.clear();
     }
-    memory.at_prompt = clock.has_value();
+    // A program waiting for a key is past its command entry, whatever clock the page still shows
+    // (END's prompt under the last turn screen).
+    memory.at_prompt = clock.has_value() && !program_waits_for_key;
     if (!memory.watching || screen != memory.candidate) {
         memory.candidate = std::move(screen);
         memory.candidate_since_ms = now_ms;
