@@ -74,32 +74,31 @@ std::string as_sentence(std::string text, const std::string& next) {
 }
 
 // The rows worth reading: rows that were blank and now hold text, and, where a row's text changed
-// or went, its whole block of adjoining rows, so that what is left of a group is heard together.
-// A compass is a block of its own, said in words; unreadable rows are skipped.
+// or went, the adjoining rows up to the blank rows around it, so that what is left of a group is
+// heard together. A compass is a group of its own, said in words; unreadable rows are skipped.
 std::string reading(const PageText& page, const PageText& before) {
     std::optional<std::pair<size_t, size_t>> compass;
     for (size_t row = 0; row < page.size() && !compass; ++row) compass = compass_rows(page, row);
-    // Each row's block: rows joined by no blank row, the compass's rows a block of their own.
-    std::vector<size_t> block(page.size(), 0);
-    for (size_t row = 1; row < page.size(); ++row) {
-        const bool edge = compass && (row == compass->first || row == compass->second + 1);
-        block[row] = block[row - 1] + (blank(page[row - 1]) || edge ? 1 : 0);
-    }
+    const auto in_compass = [&](size_t row) { return compass && row >= compass->first && row <= compass->second; };
     std::vector<bool> read(page.size(), false);
     for (size_t row = 0; row < page.size(); ++row) {
         const std::string old_row = row_at(before, row);
         if (page[row] == old_row) continue;
-        const bool in_compass = compass && row >= compass->first && row <= compass->second;
-        if (blank(old_row) && !in_compass) {
-            read[row] = true;
+        read[row] = true;
+        if (in_compass(row)) {
+            for (size_t r = compass->first; r <= compass->second; ++r) read[r] = true;
             continue;
         }
-        for (size_t r = 0; r < page.size(); ++r) read[r] = read[r] || (block[r] == block[row] && !blank(page[r]));
+        if (blank(old_row)) continue;
+        for (size_t up = row; up > 0 && !blank(page[up - 1]) && !in_compass(up - 1); --up) read[up - 1] = true;
+        for (size_t down = row + 1; down < page.size() && !blank(page[down]) && !in_compass(down); ++down) {
+            read[down] = true;
+        }
     }
     std::vector<std::string> texts;
     for (size_t row = 0; row < page.size(); ++row) {
         if (!read[row]) continue;
-        if (compass && row >= compass->first && row <= compass->second) {
+        if (in_compass(row)) {
             texts.push_back(*compass_words(page, compass->first + 1));
             row = compass->second;
             continue;
