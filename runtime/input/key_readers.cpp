@@ -7,6 +7,7 @@
 #include "runtime/input/empty_polls.h"
 #include "runtime/input/held_keys.h"
 #include "runtime/input/key_stores.h"
+#include "runtime/input/key_wait_state.h"
 #include "runtime/input/key_wake.h"
 #include "runtime/input/keypad_twins.h"
 #include "runtime/strings/binary_strings.h"
@@ -41,6 +42,7 @@ uint64_t real_now_ns() {
 RtString* inkey() {
     if (error_pending()) return string_new(0, true);
     if (inkey_polls.run.poll_starts(real_now_ns())) {
+        program_waiting_for_key.store(true);
         wait_for_key_press(inkey_polls.presses_seen, empty_poll_wait);
     } else {
         sleep_ms(0);
@@ -54,6 +56,7 @@ RtString* inkey() {
         inkey_polls.presses_seen = presses;
         return string_new(0, true);
     }
+    program_waiting_for_key.store(false);
     const uint8_t bytes[2] = {character, scan};
     if (character != 0 || scan == 0) return string_from_bytes(bytes, 1);
     return string_from_bytes(bytes, 2);
@@ -62,7 +65,10 @@ RtString* inkey() {
 int32_t keyhit() {
     if (error_pending()) return 0;
     const int32_t event = key_hit_take();
-    if (event != 0) inkey_polls.run.key_taken();
+    if (event != 0) {
+        inkey_polls.run.key_taken();
+        program_waiting_for_key.store(false);
+    }
     return event;
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/core/lifecycle.h"
 #include "runtime/core/shared_flags.h"
 #include "runtime/input/key_readers.h"
+#include "runtime/input/key_wait_state.h"
 #include "runtime/input/key_wake.h"
 #include "runtime/strings/routine_frame.h"
 #include "runtime/strings/string_storage.h"
@@ -43,6 +44,7 @@ void program_end() {
     while (key_taken()) {
     }
     flags.autodisplay.store(1);
+    program_waiting_for_key.store(true);
     // Each pass waits 100 ms, or less when a key is pressed meanwhile.
     for (;;) {
         wait_for_key_press(presses_seen, std::chrono::milliseconds(100));

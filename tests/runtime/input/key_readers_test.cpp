@@ -12,6 +12,7 @@
 #include "runtime/core/emulated_memory.h"
 #include "runtime/input/held_keys.h"
 #include "runtime/input/key_press.h"
+#include "runtime/input/key_wait_state.h"
 #include "runtime/strings/routine_frame.h"
 #include "runtime/strings/string_storage.h"
 #include "support/key_stores_reset.h"
@@ -43,6 +44,15 @@ protected:
     static void type(int32_t code) {
         rt::key_press(code);
         rt::key_release(code);
+    }
+    // Polls INKEY$ back to back, as a program waiting for a key does, until the program counts as
+    // waiting; false when it never does within the polls allowed.
+    static bool poll_until_waiting() {
+        for (int poll = 0; poll < 1000; ++poll) {
+            EXPECT_EQ(inkey(), "");
+            if (rt::program_waits_for_key()) return true;
+        }
+        return false;
     }
 };
 
@@ -154,6 +164,24 @@ TEST_F(KeyReaders, ReadersDoNothingWhileAnErrorIsPending) {
 // Key intake on its own thread presses and releases keys while this thread reads them, INKEY$
 // polled as a program waits for a key. The producer keeps at most 12 keys unread, so neither
 // queue overflows: every key arrives once, in order.
+TEST_F(KeyReaders, AWaitingRunOfInkeyPollsSaysSoUntilAReaderTakesAKey) {
+    EXPECT_FALSE(rt::program_waits_for_key());
+    for (int poll = 0; poll < 3; ++poll) EXPECT_EQ(inkey(), "");
+    EXPECT_FALSE(rt::program_waits_for_key()) << "a few empty polls are not yet a wait";
+
+    ASSERT_TRUE(poll_until_waiting());
+    type('a');
+    EXPECT_EQ(inkey(), "a");
+    EXPECT_FALSE(rt::program_waits_for_key()) << "INKEY$ took the key";
+    while (rt::keyhit() != 0) {
+    }
+
+    ASSERT_TRUE(poll_until_waiting());
+    rt::key_press('b');
+    EXPECT_EQ(rt::keyhit(), 'b');
+    EXPECT_FALSE(rt::program_waits_for_key()) << "_KEYHIT took the key";
+}
+
 TEST_F(KeyReaders, AProducerThreadLosesNothingWhileTheQueuesHaveRoom) {
     constexpr int keys = 3000;
     std::atomic<int> keys_read{0};
