@@ -121,9 +121,10 @@ std::string screen_record(const PageText& page) {
 }
 
 // The screen that stood still is taken: what it says, and the record.
-void take_screen(SpeechMemory& memory, const PageText& screen, std::vector<Action>& actions) {
+void take_screen(SpeechMemory& memory, const PageText& screen, bool entry_ending, std::vector<Action>& actions) {
     if (screen == memory.stable) return;
-    if (memory.at_prompt && typing_change(memory.stable, screen)) return;
+    // The typing, also in the last frames of an entry whose line was entered.
+    if ((memory.at_prompt || entry_ending) && typing_change(memory.stable, screen)) return;
     // The prompt row apart, so that the transcript can write the command in its place.
     PageText rows = screen;
     std::string prompt;
@@ -132,11 +133,21 @@ void take_screen(SpeechMemory& memory, const PageText& screen, std::vector<Actio
         while (last > 0 && blank(rows[last - 1])) --last;
         if (last > 0) prompt = std::exchange(rows[last - 1], std::string());
     }
-    if (adds_rows(memory.stable, screen)) {
+    // Compared with the last screen as it is now shown: the line typed at its prompt (never taken
+    // as a screen) is in the prompt row, under END's prompt for one.
+    PageText base = memory.stable;
+    if (!memory.at_prompt) {
+        size_t last = base.size();
+        while (last > 0 && blank(base[last - 1])) --last;
+        if (last > 0 && base[last - 1].starts_with(">") && row_at(screen, last - 1).starts_with(base[last - 1])) {
+            base[last - 1] = screen[last - 1];
+        }
+    }
+    if (adds_rows(base, screen)) {
         // Only the rows that were blank: the rest is in the transcript already.
         PageText added(rows.size());
         for (size_t row = 0; row < rows.size(); ++row) {
-            if (blank(row_at(memory.stable, row))) added[row] = rows[row];
+            if (blank(row_at(base, row))) added[row] = rows[row];
         }
         actions.push_back({ActionKind::more_rows, screen_record(added)});
     } else {
@@ -146,10 +157,10 @@ void take_screen(SpeechMemory& memory, const PageText& screen, std::vector<Actio
     // Back as it was before a screen that waited for a key: that screen was dismissed, and what
     // is back was heard already. After a command, the same screen again is the command's answer.
     if (memory.stable_at_prompt || screen != memory.stable_before) {
-        const std::string text = reading(screen, memory.stable);
+        const std::string text = reading(screen, base);
         if (!text.empty()) {
             actions.push_back({ActionKind::say, text});
-            memory.entry_told = memory.entry_told || memory.at_prompt;
+            memory.entry_told = true;
         }
     }
     memory.stable_before = std::move(memory.stable);
@@ -157,16 +168,17 @@ void take_screen(SpeechMemory& memory, const PageText& screen, std::vector<Actio
     memory.stable_at_prompt = memory.at_prompt;
 }
 
-// The prompt typed at: the text after the last "> " of the rows up to the last one that is not
-// blank (a long line runs on over full rows).
+// The line typed at the prompt: the text after the last "> " of the rows up to the last one that
+// is not blank (a long line runs on over full rows), its trailing spaces gone with the row's.
 std::optional<std::string> prompt_line(const PageText& page) {
     size_t last = page.size();
     while (last > 0 && blank(page[last - 1])) --last;
-    std::string text;
+    // The space after the prompt's ">" is one of the row's trailing spaces while nothing is typed.
+    std::string text = " ";
     for (size_t row = last; row > 0; --row) {
         text = page[row - 1] + text;
         const size_t at = text.rfind("> ");
-        if (at != std::string::npos) return text.substr(at + 2);
+        if (at != std::string::npos) return text.substr(at + 2, text.size() - 1 - std::min(text.size() - 1, at + 2));
         if (page[row - 1].size() < 80) break;
     }
     return std::nullopt;
@@ -287,8 +299,15 @@ std::vector<Action> observe_page(SpeechMemory& memory, const PageText& page, uin
         if (!memory.at_prompt && !shows_typed(screen, memory.typed)) memory.typed.clear();
     }
     // A program waiting for a key is past its command entry, whatever clock the page still shows
-    // (END's prompt under the last turn screen).
-    memory.at_prompt = clock.has_value() && !program_waits_for_key;
+    // (END's prompt under the last turn screen); after Enter, the entry's last frames still show
+    // the line entered, and the next entry starts with an empty line.
+    bool entry = clock.has_value() && !program_waits_for_key;
+    if (entry && memory.entered) {
+        // The page seen before Enter, looked at again, is no new entry: its clock has not moved.
+        entry = prompt_line(screen) == "" && clock != memory.entered_clock;
+        memory.entered = !entry;
+    }
+    memory.at_prompt = entry;
     if (!memory.watching || screen != memory.candidate) {
         memory.candidate = std::move(screen);
         memory.candidate_since_ms = now_ms;
@@ -298,7 +317,7 @@ std::vector<Action> observe_page(SpeechMemory& memory, const PageText& page, uin
         return actions;
     }
     if (now_ms - memory.candidate_since_ms < screen_settle_ms) return actions;
-    take_screen(memory, memory.candidate, actions);
+    take_screen(memory, memory.candidate, memory.entered && clock && !program_waits_for_key, actions);
     if (memory.at_prompt && !memory.entry_told) {
         actions.push_back({ActionKind::cue, prompt_cue});
         memory.entry_told = true;
@@ -316,8 +335,10 @@ std::vector<Action> observe_page(SpeechMemory& memory, const PageText& page, uin
 
 std::vector<Action> press_key(SpeechMemory& memory, KeyInput key, uint32_t now_ms) {
     std::vector<Action> actions{{ActionKind::cancel, ""}};
-    // A key pressed while the program waits ends the wait: no cue for it any more.
+    // A key pressed while the program waits ends the wait: no cue for it any more; and what comes
+    // next is new, to be read or cued.
     memory.key_wait_told = true;
+    if (!memory.at_prompt) memory.entry_told = false;
     switch (key.kind) {
     case SpeechKey::repeat_screen: {
         const std::string text = reading(memory.stable, {});
@@ -362,6 +383,8 @@ std::vector<Action> press_key(SpeechMemory& memory, KeyInput key, uint32_t now_m
         memory.typed.clear();
         // The line is handed over: the next keys wait for the next entry's clock, which is told.
         memory.at_prompt = false;
+        memory.entered = true;
+        memory.entered_clock = memory.clock_seconds;
         memory.entry_told = false;
         break;
     case SpeechKey::slower:

@@ -89,8 +89,8 @@ struct SpeechMemory {
     // was taken at the prompt.
     PageText stable, stable_before;
     bool stable_at_prompt = false;
-    // Whether the page watched had its key cue (or a key that ended its wait), and whether the
-    // current command entry had its cue or words.
+    // Whether the page watched had its key cue (or a key that ended its wait), and whether words
+    // or a cue were said since the last command or key away from the prompt.
     bool key_wait_told = false;
     bool entry_told = false;
     // The speech rate the player chose.
@@ -98,8 +98,11 @@ struct SpeechMemory {
     // The clock as last seen, for the time-left key.
     std::optional<double> clock_seconds;
     uint32_t clock_seen_ms = 0;
-    // Whether the latest page shows the prompt's clock: keys are then typing.
+    // Whether the latest page shows the prompt's clock: keys are then typing; and whether a line
+    // was entered since, so that only an entry with an empty line is the next one.
     bool at_prompt = false;
+    bool entered = false;
+    std::optional<double> entered_clock;  // the clock shown when the line was entered
     // The line typed at the prompt as the game takes it (capitals and spaces).
     std::string typed;
 };

@@ -236,7 +236,8 @@ struct Model {
     bool at_prompt = false;
     std::string typed;
     // Whether the last screen was taken at the prompt, and whether this command entry was heard.
-    bool stable_at_prompt = false, entry_told = false;
+    bool stable_at_prompt = false, entry_told = false, entered = false;
+    std::optional<double> entered_clock;
     int rate = 0;
 };
 
@@ -246,14 +247,17 @@ std::optional<std::string> shown_line(const PageText& page) {
     size_t last = page.size();
     while (last > 0 && blank(page[last - 1])) --last;
     if (last == 0) return std::nullopt;
-    std::string text = page[last - 1];
+    // A space after the rows, where the prompt's own would be when nothing is typed after it.
+    std::string text = page[last - 1] + " ";
     size_t first = last - 1;
     while (text.find("> ") == std::string::npos && first > 0 && page[first].size() >= page_width) {
         text = page[--first] + text;
     }
     const size_t at = text.rfind("> ");
     if (at == std::string::npos) return std::nullopt;
-    return text.substr(at + 2);
+    std::string line = text.substr(at + 2);
+    if (!line.empty()) line.pop_back();
+    return line;
 }
 
 const char* const words[] = {"You", "stand", "in", "the", "hall.", ">", "N", "W", "+", "E", "S", "*----*",
@@ -353,7 +357,13 @@ void observe(Model& m, speech::SpeechMemory& memory, const PageText& page, uint6
         while (!line.empty() && line.back() == ' ') line.pop_back();
         if (!m.at_prompt && shown_line(screen) != line) m.typed.clear();
     }
-    m.at_prompt = clock.has_value();
+    // After Enter, only a clock over an empty line starts the next entry.
+    bool entry = clock.has_value();
+    if (entry && m.entered) {
+        entry = shown_line(screen) == std::string() && clock != m.entered_clock;
+        m.entered = !entry;
+    }
+    m.at_prompt = entry;
     const bool same = m.watching && screen == m.candidate;
     if (!same) {
         m.candidate = screen;
@@ -365,13 +375,15 @@ void observe(Model& m, speech::SpeechMemory& memory, const PageText& page, uint6
     const std::vector<Action> actions = speech::observe_page(memory, page, static_cast<uint32_t>(start + now));
     check_texts(actions, text_bound(page));
     // The prompt's cue once an entry stood still without words read for it.
-    const auto cue_prompt = [&m, clock](std::vector<Action>& expected) {
-        if (clock && !m.entry_told) expected.push_back({ActionKind::cue, speech::prompt_cue});
-        if (clock) m.entry_told = true;
+    const auto cue_prompt = [&m](std::vector<Action>& expected) {
+        if (m.at_prompt && !m.entry_told) expected.push_back({ActionKind::cue, speech::prompt_cue});
+        if (m.at_prompt) m.entry_told = true;
     };
     const bool taken = !actions.empty() && (actions[0].kind == ActionKind::screen || actions[0].kind == ActionKind::more_rows);
     if (!taken) {
-        if (stood && !clock && screen != m.stable) fail("a page that stood still was not taken", record(screen));
+        if (stood && !m.at_prompt && !(m.entered && clock) && screen != m.stable) {
+            fail("a page that stood still was not taken", record(screen));
+        }
         if (!actions.empty() && !stood) fail("a cue before the page stood still", record(screen));
         std::vector<Action> expected;
         if (stood) cue_prompt(expected);
@@ -383,15 +395,28 @@ void observe(Model& m, speech::SpeechMemory& memory, const PageText& page, uint6
     // The prompt row apart from the record while the clock runs.
     PageText rows = screen;
     std::string prompt;
-    if (clock) {
+    if (m.at_prompt) {
         size_t last = rows.size();
         while (last > 0 && blank(rows[last - 1])) --last;
         if (last > 0) prompt = std::exchange(rows[last - 1], std::string());
     }
+    // The last screen with the line typed at its prompt (its last row, when it starts with ">") as
+    // this screen shows it, once past the prompt.
+    PageText base = m.stable;
+    if (!m.at_prompt) {
+        for (size_t row = base.size(); row > 0; --row) {
+            if (blank(base[row - 1])) continue;
+            const std::string now_shown = row_at(screen, row - 1);
+            if (base[row - 1][0] == '>' && now_shown.compare(0, base[row - 1].size(), base[row - 1]) == 0) {
+                base[row - 1] = now_shown;
+            }
+            break;
+        }
+    }
     std::vector<Action> expected;
     bool kept = false, added = false, changed = false;
-    for (size_t row = 0; row < std::max(screen.size(), m.stable.size()); ++row) {
-        const std::string old_row = row_at(m.stable, row), new_row = row_at(screen, row);
+    for (size_t row = 0; row < std::max(screen.size(), base.size()); ++row) {
+        const std::string old_row = row_at(base, row), new_row = row_at(screen, row);
         if (blank(old_row)) added = added || !blank(new_row);
         else if (old_row == new_row) kept = true;
         else changed = true;
@@ -399,25 +424,25 @@ void observe(Model& m, speech::SpeechMemory& memory, const PageText& page, uint6
     if (kept && added && !changed) {
         PageText more(rows.size());
         for (size_t row = 0; row < rows.size(); ++row) {
-            if (blank(row_at(m.stable, row))) more[row] = rows[row];
+            if (blank(row_at(base, row))) more[row] = rows[row];
         }
         expected.push_back({ActionKind::more_rows, record(more)});
     } else {
         expected.push_back({ActionKind::screen, record(rows)});
     }
-    if (clock) expected.push_back({ActionKind::prompt, rt::cp437_to_utf8(prompt)});
+    if (m.at_prompt) expected.push_back({ActionKind::prompt, rt::cp437_to_utf8(prompt)});
     // Only a screen back as it was before a screen away from the prompt is not read.
     if (m.stable_at_prompt || screen != m.stable_before) {
-        const std::string text = model_reading(screen, m.stable);
+        const std::string text = model_reading(screen, base);
         if (!text.empty()) {
             expected.push_back({ActionKind::say, text});
-            if (clock) m.entry_told = true;
+            m.entry_told = true;
         }
     }
     cue_prompt(expected);
     if (actions != expected) fail("a screen taken otherwise than the rules say", record(screen));
     m.stable_before = std::exchange(m.stable, screen);
-    m.stable_at_prompt = clock.has_value();
+    m.stable_at_prompt = m.at_prompt;
 }
 
 void press(Model& m, speech::SpeechMemory& memory, int32_t code, uint64_t now, uint32_t start) {
@@ -425,6 +450,7 @@ void press(Model& m, speech::SpeechMemory& memory, int32_t code, uint64_t now, u
     const std::vector<Action> actions = speech::press_key(memory, key, static_cast<uint32_t>(start + now));
     check_texts(actions, text_bound(m.stable) + 400);
     std::vector<Action> expected{{ActionKind::cancel, ""}};
+    if (!m.at_prompt) m.entry_told = false;
     const auto typed = [&](char c) { return std::string(c == ' ' ? "space" : std::string(1, c)); };
     switch (key.kind) {
     case speech::SpeechKey::repeat_screen: {
@@ -463,6 +489,8 @@ void press(Model& m, speech::SpeechMemory& memory, int32_t code, uint64_t now, u
         if (!m.at_prompt) break;
         expected.push_back({ActionKind::command, std::exchange(m.typed, std::string())});
         m.at_prompt = false;
+        m.entered = true;
+        m.entered_clock = m.clock;
         m.entry_told = false;
         break;
     case speech::SpeechKey::slower:

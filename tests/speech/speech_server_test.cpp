@@ -120,6 +120,13 @@ TEST_F(StandInServer, TheShortestWinIsSpokenScreenByScreenEachOnceInOrder) {
         ++place;
     }
     EXPECT_EQ(spoken.size(), screens.size()) << "one text for each screen, none for the clock";
+    // END's wait for its key is announced after its words (the script presses the other waits'
+    // keys before the runtime calls them waits); the turn screens were read, so none is cued.
+    const std::vector<std::string> all = server_->spoken();
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all.back(), "Press a key.");
+    EXPECT_EQ(places_of({all[all.size() - 2]}, game.screen("end").row(25)), std::vector<size_t>{0});
+    EXPECT_EQ(std::count(all.begin(), all.end(), "Prompt."), 0);
     // The turn screen's header is read with the first room only; the second reads what changed.
     EXPECT_EQ(places_of(spoken, "/Written by: Norvale").size(), 1u);
     EXPECT_EQ(places_of(spoken, "If you are stuck just type HELP.").size(), 1u);
@@ -156,7 +163,7 @@ TEST_F(StandInServer, TheSpeechKeysRepeatAndTellTheTimeWithoutReachingTheGame) {
     game_test::ScriptedGame game(script.take());
     ASSERT_NO_FATAL_FAILURE(speech_test::play_watched(game, service_));
 
-    const std::vector<std::string> spoken = server_->spoken();
+    const std::vector<std::string> spoken = without_cues(server_->spoken());
     ASSERT_GE(spoken.size(), 8u);
     const std::string intro_row = game.screen("intro 1").row(3);
     ASSERT_FALSE(intro_row.empty());
@@ -245,6 +252,10 @@ TEST_F(StandInServer, RepeatsWalksBackAndTheClocksShortSecondsAreAllHeard) {
     EXPECT_EQ(places_of(spoken, game.screen("room 1").row(17)).size(), 3u) << game.screen("room 1").row(17);
     EXPECT_EQ(places_of(spoken, game.screen("room 4").row(17)).size(), 3u) << game.screen("room 4").row(17);
     EXPECT_EQ(std::count(all.begin(), all.end(), "Prompt."), 3);
+    // END under the last turn screen says its own prompt only, and that it waits for a key.
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[all.size() - 2], "Press any key to continue.");
+    EXPECT_EQ(all.back(), "Press a key.");
     EXPECT_EQ(places_of(spoken, "If you are stuck just type HELP.").size(), 1u) << "the header is read once";
 }
 
