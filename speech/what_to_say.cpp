@@ -58,12 +58,6 @@ std::string joined_rows(const std::vector<std::string>& rows, const char* separa
     return text;
 }
 
-// The rows of the compass around row `at`, when that row is one: first and last row.
-std::optional<std::pair<size_t, size_t>> compass_rows(const PageText& page, size_t at) {
-    if (!compass_words(page, at)) return std::nullopt;
-    return std::pair{at > 0 ? at - 1 : at, std::min(at + 1, page.size() - 1)};
-}
-
 // A row's text as a sentence: one that ends in a letter or digit gets its full stop, unless the
 // next row read carries the sentence on in small letters.
 std::string as_sentence(std::string text, const std::string& next) {
@@ -77,16 +71,19 @@ std::string as_sentence(std::string text, const std::string& next) {
 // or went, the adjoining rows up to the blank rows around it, so that what is left of a group is
 // heard together. A compass is a group of its own, said in words; unreadable rows are skipped.
 std::string reading(const PageText& page, const PageText& before) {
-    std::optional<std::pair<size_t, size_t>> compass;
-    for (size_t row = 0; row < page.size() && !compass; ++row) compass = compass_rows(page, row);
-    const auto in_compass = [&](size_t row) { return compass && row >= compass->first && row <= compass->second; };
+    // The first compass's middle row, and the rows around it.
+    std::optional<size_t> compass;
+    for (size_t row = 0; row < page.size() && !compass; ++row) {
+        if (compass_words(page, row)) compass = row;
+    }
+    const auto in_compass = [&](size_t row) { return compass && row + 1 >= *compass && row <= *compass + 1; };
     std::vector<bool> read(page.size(), false);
     for (size_t row = 0; row < page.size(); ++row) {
         const std::string old_row = row_at(before, row);
         if (page[row] == old_row) continue;
         read[row] = true;
         if (in_compass(row)) {
-            for (size_t r = compass->first; r <= compass->second; ++r) read[r] = true;
+            for (size_t r = 0; r < page.size(); ++r) read[r] = read[r] || in_compass(r);
             continue;
         }
         if (blank(old_row)) continue;
@@ -99,8 +96,8 @@ std::string reading(const PageText& page, const PageText& before) {
     for (size_t row = 0; row < page.size(); ++row) {
         if (!read[row]) continue;
         if (in_compass(row)) {
-            texts.push_back(*compass_words(page, compass->first + 1));
-            row = compass->second;
+            texts.push_back(*compass_words(page, *compass));
+            row = *compass + 1;
             continue;
         }
         const std::string readable = readable_row(page[row]);

@@ -299,6 +299,11 @@ const std::vector<Case> cases = {
           "NORTH, EAST ,SOUTH, AND WEST, MOVE TO AN AVAILABLE LOCATION.\nEXAMINE (OBJECT), EXAMINE AN OBJECT.\n"
           "PRESENT EVIDENCE, WHEN YOU THINK YOU'VE SOLVED THE CASE.\nPRESS ANY KEY...")},
      true},
+    {"a compass on the top row is said as its exits",
+     {Seen{page({{1, "*-* W + E *-*"}, {2, "      S"}, {4, "A dead end"}}), 0},
+      Seen{page({{1, "*-* W + E *-*"}, {2, "      S"}, {4, "A dead end"}}), 300}},
+     {say("Exits: west, east, south.\nA dead end.")},
+     true},
     // The rate.
     {"the rate keys step the rate and say so, at any screen",
      {Pressed{faster, 0}, Pressed{slower, 10}, Pressed{slower, 20}, Seen{page({{1, "A reply."}}), 30},
@@ -333,6 +338,31 @@ TEST(WhatToSay, AScreenIsTakenAtTheSettleTimeNotSooner) {
             << start;
     }
     EXPECT_EQ(screen_settle_ms, 250u);
+}
+
+// The compass as the turn screen draws it: its exits, in reading order; near misses are no compass.
+TEST(WhatToSay, CompassWords) {
+    const std::string rule = "*" + std::string(33, '-') + "* ", right = " *" + std::string(36, '-') + "*";
+    const std::string north = std::string(38, ' ') + "N", south = std::string(38, ' ') + "S";
+    const struct {
+        PageText rows;
+        size_t at;
+        std::optional<std::string> words;
+    } cases[] = {
+        {{north, rule + "W +  " + right, south}, 1, "Exits: north, west, south."},
+        {{"", rule + "  + E" + right, south}, 1, "Exits: east, south."},
+        {{rule + "W + E" + right, south}, 0, "Exits: west, east, south."},
+        {{rule + "  +  " + right}, 0, "No exits."},
+        {{north, rule + "W + E" + right, south}, 0, std::nullopt},
+        {{std::string(37, ' ') + "N", rule + "W + E" + right}, 1, std::nullopt},
+        {{"Marrowgate", rule + "W + E" + right}, 1, std::nullopt},
+        {{rule + "W +  E" + right}, 0, std::nullopt},
+        {{rule + "X + E" + right}, 0, std::nullopt},
+        {{"*-* W + E *-*"}, 0, "Exits: west, east."},
+        {{"** W + E **"}, 0, std::nullopt},
+        {{"W + E"}, 0, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(compass_words(c.rows, c.at), c.words) << c.rows[c.at];
 }
 
 TEST(WhatToSay, ReadableRows) {
