@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The speech server stops under the terminal game with --speak, once at the prompt and once on a
-# reply screen: the game goes on, answers HELP afterwards, speaks again once a new server is up,
+# reply screen (the screens that wait for a key are cued as such while a server listens): the game
+# goes on, answers HELP afterwards, speaks again once a new server is up,
 # ends with exit code 0 at END's key, and says speech is off in one line for each stop (held back
 # until the terminal is given back).
 source "$(dirname "$0")/lib/tmux.bash"
@@ -17,6 +18,9 @@ start_pane 80 25 env SPEECHD_ADDRESS="$SPEECHD_ADDRESS" SPEECHD_CMD=/bin/false \
   bash -c 'exec "$0" --terminal --speak 2>"$1"' "$GAME" "$WORK/stderr"
 wait_for_text "You have not slept in two days" "the introduction"
 wait_for_spoken "$WORK/spoken1.txt" "You have not slept in two days" "the introduction"
+# The page waits for a key with no prompt of its own: the cue says so after its words.
+wait_for_spoken "$WORK/spoken1.txt" "Press a key." "the introduction's wait for a key"
+[[ $(sed -n 2p "$WORK/spoken1.txt") == "Press a key." ]] || fail "the key cue does not follow the first page's words"
 listen; keys Space; listen; keys Space; listen; keys Space
 wait_for_prompt
 wait_for_spoken "$WORK/spoken1.txt" "If you are stuck just type HELP." "the first turn screen"
@@ -36,6 +40,9 @@ sleep 3.5
 command "look"
 wait_for_text "NORTH, SOUTH, OR WEST" "the exits screen"
 wait_for_spoken "$WORK/spoken2.txt" "NORTH, SOUTH, OR WEST" "the exits screen once the server is back"
+wait_for_spoken "$WORK/spoken2.txt" "Press a key." "the exits screen's wait for a key"
+grep -A1 -F "NORTH, SOUTH, OR WEST" "$WORK/spoken2.txt" | tail -1 | grep -qx "Press a key." ||
+  fail "the key cue does not follow the exits screen's words: $(cat "$WORK/spoken2.txt")"
 
 # On a reply screen.
 stop_speech_server
