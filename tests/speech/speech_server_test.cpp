@@ -58,6 +58,13 @@ std::vector<size_t> places_of(const std::vector<std::string>& spoken, const std:
     return places;
 }
 
+// The texts spoken, for a failure's message.
+std::string listed(const std::vector<std::string>& spoken) {
+    std::string text;
+    for (const std::string& s : spoken) text += "[" + s.substr(0, 50) + "] ";
+    return text;
+}
+
 // The texts spoken, the cues after screens left out.
 std::vector<std::string> without_cues(std::vector<std::string> spoken) {
     std::erase_if(spoken, [](const std::string& text) { return text == "Press a key." || text == "Prompt."; });
@@ -126,7 +133,7 @@ TEST_F(StandInServer, TheShortestWinIsSpokenScreenByScreenEachOnceInOrder) {
     ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(all.back(), "Press a key.");
     EXPECT_EQ(places_of({all[all.size() - 2]}, game.screen("end").row(25)), std::vector<size_t>{0});
-    EXPECT_EQ(std::count(all.begin(), all.end(), "Prompt."), 0);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "Prompt."), 0) << listed(all);
     // The turn screen's header is read with the first room only; the second reads what changed.
     EXPECT_EQ(places_of(spoken, "/Written by: Norvale").size(), 1u);
     EXPECT_EQ(places_of(spoken, "If you are stuck just type HELP.").size(), 1u);
@@ -251,10 +258,10 @@ TEST_F(StandInServer, RepeatsWalksBackAndTheClocksShortSecondsAreAllHeard) {
     EXPECT_EQ(places_of(spoken, game.screen("help 1").row(3)).size(), 2u) << game.screen("help 1").row(3);
     EXPECT_EQ(places_of(spoken, game.screen("room 1").row(17)).size(), 3u) << game.screen("room 1").row(17);
     EXPECT_EQ(places_of(spoken, game.screen("room 4").row(17)).size(), 3u) << game.screen("room 4").row(17);
-    EXPECT_EQ(std::count(all.begin(), all.end(), "Prompt."), 3);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "Prompt."), 3) << listed(all);
     // END under the last turn screen says its own prompt only, and that it waits for a key.
     ASSERT_GE(all.size(), 2u);
-    EXPECT_EQ(all[all.size() - 2], "Press any key to continue.");
+    EXPECT_EQ(all[all.size() - 2], "Press any key to continue.") << listed(all);
     EXPECT_EQ(all.back(), "Press a key.");
     EXPECT_EQ(places_of(spoken, "If you are stuck just type HELP.").size(), 1u) << "the header is read once";
 }
