@@ -48,6 +48,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string_view>& argume
             options.fullscreen = true;
         } else if (argument == "--terminal") {
             options.front_end = FrontEnd::terminal;
+        } else if (argument == "--plain") {
+            options.front_end = FrontEnd::plain;
         } else if (argument == "--speak") {
             options.speak = true;
         } else if (option_named(argument, "--scale")) {
@@ -84,7 +86,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string_view>& argume
 
 std::string usage_line(std::string_view program) {
     return "Usage: " + std::string(program) +
-           " [--fullscreen] [--scale N|auto] [--terminal] [--speak] [--transcript FILE] [--help] [--version]";
+           " [--fullscreen] [--scale N|auto] [--terminal] [--plain] [--speak] [--transcript FILE] [--help] [--version]";
 }
 
 std::string help_text(std::string_view program) {
@@ -99,6 +101,10 @@ std::string help_text(std::string_view program) {
            std::to_string(display::max_window_scale) + ")\n"
            "  --scale auto        the largest such window that fits the screen\n"
            "  --terminal          play in this terminal instead of a window\n"
+           "  --plain             play as lines of text on standard input and output (for a\n"
+           "                      screen reader, a Braille display or a pipe); chosen by itself\n"
+           "                      in a \"dumb\" terminal, and without an X display where there\n"
+           "                      is no terminal\n"
            "  --speak             speak the screens aloud through speech-dispatcher\n"
            "  --transcript FILE   append each screen and each command to FILE (UTF-8 text);\n"
            "                      a FILE that cannot be opened stops the start with code 1\n"
@@ -115,6 +121,13 @@ std::string help_text(std::string_view program) {
            "  Ctrl+C              Break: end the game\n"
            "  Ctrl+Z              suspend to the shell (fg to go on)\n"
            "\n"
+           "Lines as plain text (with --plain):\n"
+           "  a line              typed at the prompt, then Enter; where the game waits for a\n"
+           "                      key, any line (an empty one too) goes on\n"
+           "  /time               say the time left on the clock\n"
+           "  /again              show the last screen again\n"
+           "  end of input        end the game\n"
+           "\n"
            "Keys of speech (with --speak; they do not reach the game then):\n"
            "  F2                  read the whole screen again\n"
            "  F3                  say the time left on the clock\n"
@@ -124,11 +137,12 @@ std::string help_text(std::string_view program) {
            "                      typed at the prompt are spoken as characters\n";
 }
 
-FrontEnd choose_front_end(FrontEnd asked, bool has_x_display, bool stdin_is_tty, bool stdout_is_tty) {
+FrontEnd choose_front_end(FrontEnd asked, bool has_x_display, bool stdin_is_tty, bool stdout_is_tty,
+                          std::string_view term) {
     if (asked != FrontEnd::automatic) return asked;
-    if (has_x_display) return FrontEnd::window;
-    if (stdin_is_tty && stdout_is_tty) return FrontEnd::terminal;
-    return FrontEnd::window;
+    if (has_x_display) return (stdin_is_tty || stdout_is_tty) && term == "dumb" ? FrontEnd::plain : FrontEnd::window;
+    const bool draws_pages = !term.empty() && term != "dumb";
+    return stdin_is_tty && stdout_is_tty && draws_pages ? FrontEnd::terminal : FrontEnd::plain;
 }
 
 }  // namespace game

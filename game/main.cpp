@@ -13,6 +13,7 @@
 #include "window/x11_window_check.h"
 #include "game/command_line.h"
 #include "game/marrowgate.h"
+#include "plain/plain_front_end.h"
 #include "runtime/core/lifecycle.h"
 #include "runtime/program/startup.h"
 #include "speech/speech_service.h"
@@ -51,9 +52,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     const char* x_display = std::getenv("DISPLAY");
-    if (game::choose_front_end(options.front_end, x_display && *x_display, isatty(STDIN_FILENO),
-                               isatty(STDOUT_FILENO)) == game::FrontEnd::terminal) {
+    const char* term = std::getenv("TERM");
+    const game::FrontEnd front_end = game::choose_front_end(
+        options.front_end, x_display && *x_display, isatty(STDIN_FILENO), isatty(STDOUT_FILENO), term ? term : "");
+    if (front_end == game::FrontEnd::terminal) {
         terminal::run_in_terminal(argc, argv, game::marrowgate_main, [&options] { start_speech(options); });
+    }
+    if (front_end == game::FrontEnd::plain) {
+        plain::run_as_plain_text(argc, argv, game::marrowgate_main, options.speak, options.transcript);
     }
     display::require_window();
     display::install_x11_message_box();

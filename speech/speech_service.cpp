@@ -149,9 +149,12 @@ namespace {
 SpeechService* watching = nullptr;
 void (*front_end_producer)() = nullptr;
 
+// The page is read before the front end's producer ends the frame attempt: once it has, a
+// _DISPLAY waiting for this frame goes on and writes the page without looking out for readers.
 void produce_and_watch() {
+    PageText page = read_visible_page();
     if (front_end_producer) front_end_producer();
-    watching->post_page(read_visible_page());
+    watching->post_page(std::move(page));
 }
 
 // A release is only taken with its press: speech keys are taken whole.
@@ -175,20 +178,27 @@ void stop_watching() {
 
 std::string start_game_speech(bool speak, const std::string& transcript_path) {
     if (!speak && transcript_path.empty()) return {};
-    std::vector<std::unique_ptr<ActionSink>> sinks;
+    std::string error;
+    start_game_speech(speak, transcript_path, {}, error);
+    return error;
+}
+
+SpeechService* start_game_speech(bool speak, const std::string& transcript_path,
+                                 std::vector<std::unique_ptr<ActionSink>> front_end_sinks, std::string& error) {
+    std::vector<std::unique_ptr<ActionSink>> sinks = std::move(front_end_sinks);
     if (!transcript_path.empty()) {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
-        std::string error;
         std::unique_ptr<Transcript> transcript = Transcript::open(transcript_path, local, error);
-        if (!transcript) return error;
+        if (!transcript) return nullptr;
         sinks.push_back(std::move(transcript));
     }
     if (speak) sinks.push_back(std::make_unique<SpeechdVoice>());
     // Never destroyed: the process ends from any thread, and the speech thread ends with it.
-    watch_pages_and_keys(*new SpeechService(std::move(sinks), speak));
-    return {};
+    SpeechService* service = new SpeechService(std::move(sinks), speak);
+    watch_pages_and_keys(*service);
+    return service;
 }
 
 }  // namespace speech

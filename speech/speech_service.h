@@ -79,5 +79,9 @@ void stop_watching();
 // watched. Call after the front end has installed its frame producer. Returns the error text,
 // empty when all is well or nothing was asked for.
 std::string start_game_speech(bool speak, const std::string& transcript_path);
+// The same with the front end's own sinks first (the plain front end writes the screens itself),
+// so that a service runs whatever was asked; returns it, or null with `error` set.
+SpeechService* start_game_speech(bool speak, const std::string& transcript_path,
+                                 std::vector<std::unique_ptr<ActionSink>> front_end_sinks, std::string& error);
 
 }  // namespace speech

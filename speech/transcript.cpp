@@ -43,31 +43,7 @@ void Transcript::write(const std::string& text) {
 }
 
 void Transcript::carry_out(const std::vector<Action>& actions) {
-    for (const Action& action : actions) {
-        switch (action.kind) {
-        case ActionKind::screen:
-            if (holding_prompt_) write(held_prompt_ + "\n");
-            holding_prompt_ = false;
-            // A blank page between two screens is no screen to keep.
-            if (!action.text.empty()) write("\n" + action.text + "\n");
-            break;
-        case ActionKind::more_rows:
-            if (holding_prompt_) write(held_prompt_ + "\n");
-            holding_prompt_ = false;
-            write(action.text + "\n");
-            break;
-        case ActionKind::prompt:
-            held_prompt_ = action.text;
-            holding_prompt_ = true;
-            break;
-        case ActionKind::command:
-            write("> " + action.text + "\n");
-            holding_prompt_ = false;
-            break;
-        default:
-            break;
-        }
-    }
+    if (const std::string text = lines_.text_for(actions); !text.empty()) write(text);
 }
 
 }  // namespace speech

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "speech/action_sink.h"
+#include "speech/screen_lines.h"
 
 namespace speech {
 
@@ -29,9 +30,8 @@ private:
 
     std::FILE* file_;
     std::string path_;
-    // The prompt row of the last screen, written when the next screen or its command comes.
-    std::string held_prompt_;
-    bool holding_prompt_ = false;
+    // The prompt row of the last screen is written when the next screen or its command comes.
+    ScreenLines lines_{ScreenLines::PromptRow::held};
 };
 
 }  // namespace speech

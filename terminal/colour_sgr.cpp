@@ -30,9 +30,10 @@ std::string background(int index, const uint32_t* palette, ColourDepth depth) {
 
 }  // namespace
 
-ColourDepth colour_depth(std::string_view colorterm, int terminfo_colours) {
+ColourDepth colour_depth(std::string_view colorterm, std::string_view term, int terminfo_colours) {
     if (colorterm == "truecolor" || colorterm == "24bit") return ColourDepth::direct;
-    if (terminfo_colours >= 0 && terminfo_colours <= 8) return ColourDepth::ansi8;
+    const bool linux_console = term == "linux" || term.starts_with("linux-");
+    if (linux_console && terminfo_colours >= 0 && terminfo_colours <= 8) return ColourDepth::ansi8;
     return ColourDepth::ansi16;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Text attributes as SGR escape sequences. A terminal that says it has direct colour gets the
 // page palette's exact RGB values; otherwise the 16 VGA colours become the 16 ANSI ones (whose
-// order differs: VGA counts blue, green, red; ANSI red, green, blue), or 8 with bold standing for
-// the bright half of the foregrounds. Blinking characters use the terminal's blink attribute.
+// order differs: VGA counts blue, green, red; ANSI red, green, blue), the bright half of the
+// foregrounds as SGR 90-97, which every terminal in use accepts whatever its terminfo entry's
+// number of colours. Only the Linux console gets 8 colours with bold standing for the bright
+// half: elsewhere bold may be a heavier face only, and dark grey would be black on black.
+// Blinking characters use the terminal's blink attribute.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,8 +15,9 @@ namespace terminal {
 enum class ColourDepth { direct, ansi16, ansi8 };
 
 // The depth from what the terminal says: COLORTERM "truecolor" or "24bit" means direct colour;
-// otherwise terminfo's number of colours (8 and less: 8; 16 or more: 16; unknown, -1: 16).
-ColourDepth colour_depth(std::string_view colorterm, int terminfo_colours);
+// the Linux console (TERM linux or linux-...) with 8 colours or fewer in terminfo, ansi8; any
+// other, ansi16.
+ColourDepth colour_depth(std::string_view colorterm, std::string_view term, int terminfo_colours);
 
 // The ANSI colour number (0-7) of VGA colour 0-7.
 int ansi_colour(int vga_colour);

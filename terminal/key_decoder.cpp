@@ -225,10 +225,8 @@ void csi_sequence(std::string_view text, char final, bool protocol, std::vector<
         sequence_key(unicode_key(number, p.at(0, 1), modifiers.shift), physical, modifiers, event, protocol, out);
         return;
     }
-    if (final == '~' && p.at(0) == 27) {  // xterm's modified keys: 27;modifiers;code~
-        int32_t code = unicode_key(p.at(2), 0, false);
-        if (modifiers.ctrl && code == 'c') code = key::break_key;
-        if (code != 0) out.push_back(tap(code, modifiers));
+    if (final == '~' && p.at(0) == 27) {  // xterm's modified keys: 27;modifiers;code~, a press
+        sequence_key(unicode_key(p.at(2), 0, false), 0, modifiers, 1, false, out);
         return;
     }
     const int32_t code = final == '~' ? tilde_key(p.at(0)) : letter_key(final);

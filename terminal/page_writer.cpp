@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "frames/cursor_lines.h"
-#include "fonts/cp437_unicode.h"
 
 namespace terminal {
 
@@ -61,7 +60,7 @@ void PageWriter::put_cell(const PageView& page, int32_t row, int32_t column, std
     const uint8_t attribute = page.cells[i + 1];
     out += attribute_change(attribute_, attribute, page.palette, depth_);
     attribute_ = attribute;
-    out += rt::cp437_utf8(character);
+    out += cp437_text(character, set_);
     drawn_[i] = character;
     drawn_[i + 1] = attribute;
     // Past the last column the terminal's cursor stays put (autowrap is off) or wraps: unknown.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "terminal/character_set.h"
 #include "terminal/colour_sgr.h"
 
 namespace terminal {
@@ -38,7 +39,7 @@ struct PageView {
 
 class PageWriter {
 public:
-    explicit PageWriter(ColourDepth depth) : depth_(depth) {}
+    explicit PageWriter(ColourDepth depth, CharacterSet set = CharacterSet::utf8) : depth_(depth), set_(set) {}
 
     // The terminal's picture is lost (a clear, a resize, a resume): the next write draws every cell
     // and sets every attribute.
@@ -51,6 +52,7 @@ private:
     void put_cell(const PageView& page, int32_t row, int32_t column, std::string& out);
 
     ColourDepth depth_;
+    CharacterSet set_;
     bool valid_ = false;
     std::vector<uint8_t> drawn_;  // the cells as the terminal shows them
     uint32_t palette_[16] = {};

@@ -1,5 +1,7 @@
 #include "terminal/terminal_front_end.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -22,7 +24,9 @@
 #include "terminal/page_writer.h"
 #include "terminal/terminal_frames.h"
 #include "terminal/terminal_message_box.h"
+#include "terminal/terminal_refusal.h"
 #include "terminal/terminal_session.h"
+#include "terminal/terminal_size.h"
 #include "terminal/terminal_text.h"
 #include "terminal/terminfo_colours.h"
 #include "terminal/text_box.h"
@@ -36,26 +40,35 @@ namespace {
 // How long a lone Escape waits for the rest of a sequence before it is the Escape key.
 constexpr int escape_wait_ms = 40;
 
-struct TerminalSize {
-    int32_t columns = 0;
-    int32_t rows = 0;
-};
-
+// 0 x 0 when the terminal does not tell (a serial line, a pseudo-terminal nobody sized).
 TerminalSize terminal_size() {
     winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {80, 25};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {};
     return {size.ws_col, size.ws_row};
+}
+
+bool size_known(TerminalSize size) { return size.columns > 0 && size.rows > 0; }
+
+// The character set of the locale the player set (LC_ALL, LC_CTYPE, LANG), without changing the
+// process's own locale.
+CharacterSet locale_character_set() {
+    const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return CharacterSet::ascii;
+    const CharacterSet set = character_set(nl_langinfo_l(CODESET, locale));
+    freelocale(locale);
+    return set;
 }
 
 ColourDepth terminal_colour_depth() {
     const char* colorterm = std::getenv("COLORTERM");
-    return colour_depth(colorterm ? colorterm : "", terminfo_colours());
+    const char* term = std::getenv("TERM");
+    return colour_depth(colorterm ? colorterm : "", term ? term : "", terminfo_colours());
 }
 
 // The main thread's state of the terminal.
 class Loop {
 public:
-    Loop() : writer_(terminal_colour_depth()) {}
+    Loop() : set_(locale_character_set()), writer_(terminal_colour_depth(), set_) {}
     void run();
 
 private:
@@ -67,6 +80,7 @@ private:
     void clear_for_redraw();
     void output(const std::string& bytes);
 
+    CharacterSet set_;
     KeyDecoder decoder_;
     rt::PhysicalKeys keys_down_{protocol_key_space};
     PageWriter writer_;
@@ -75,6 +89,7 @@ private:
     bool page_dirty_ = false;
     TerminalSize size_ = terminal_size();
     bool notice_shown_ = false;
+    bool size_asked_ = false;  // since the terminal was last taken
     bool protocol_answered_ = false;
     bool keyboard_open_ = true;
     std::optional<DialogRequest> dialog_;
@@ -165,7 +180,10 @@ void Loop::take_wake_reasons() {
     // Both are taken, whichever was set: either way the picture is gone or misplaced.
     const bool resized = wake_reasons.resized.exchange(false);
     const bool resumed = wake_reasons.resumed.exchange(false);
-    if (resumed) release_keys_down();
+    if (resumed) {
+        release_keys_down();
+        size_asked_ = false;
+    }
     if (resized || resumed) {
         size_ = terminal_size();
         notice_shown_ = false;
@@ -189,16 +207,27 @@ void Loop::take_wake_reasons() {
             std::lock_guard<std::mutex> lock(display::window_requests.mutex);
             title = display::window_requests.title;
         }
-        output(title_sequence(title));
+        output(title_sequence(title, set_));
     }
 }
 
 void Loop::draw() {
-    const int32_t needed_columns = have_page_ ? page_.columns : 80;
-    const int32_t needed_rows = have_page_ ? page_.rows : 25;
-    if (size_.columns < needed_columns || size_.rows < needed_rows) {
+    const TerminalSize needed = have_page_ ? TerminalSize{page_.columns, page_.rows} : TerminalSize{80, 25};
+    const int32_t needed_columns = needed.columns, needed_rows = needed.rows;
+    if (size_known(size_) && !page_fits(size_, needed)) {
+        if (!size_asked_) {
+            // The notice stays until the terminal says it has grown, if it does.
+            if (const std::optional<TerminalSize> asked = size_to_ask(size_, needed)) {
+                std::lock_guard<std::mutex> lock(output_mutex);
+                ask_terminal_size(*asked, size_);
+            }
+            size_asked_ = true;
+        }
         if (!notice_shown_) {
-            output("\x1b[0m\x1b[?25l\x1b[2J\x1b[H" + size_notice(needed_columns, needed_rows, size_.columns, size_.rows));
+            std::string notice = "\x1b[0m\x1b[?25l\x1b[2J";
+            int32_t row = 0;
+            for (const std::string& line : size_notice(needed, size_, set_)) notice += cursor_position(row++, 0) + line;
+            output(notice);
             notice_shown_ = true;
             writer_.invalidate();
         }
@@ -212,7 +241,7 @@ void Loop::draw() {
     if (page_dirty_ && have_page_) writer_.write(page_view(page_), bytes);
     page_dirty_ = false;
     if (dialog_ && dialog_dirty_) {
-        bytes += "\x1b[?25l" + draw_text_box(dialog_->title, dialog_->text, dialog_controller_, needed_columns, needed_rows);
+        bytes += "\x1b[?25l" + draw_text_box(dialog_->title, dialog_->text, dialog_controller_, needed_columns, needed_rows, set_);
         // The page writer no longer knows where the cursor is, nor which colours are set.
         writer_.invalidate();
         dialog_dirty_ = false;
@@ -263,6 +292,11 @@ void TerminalFrontEnd::run(int, char**) {
 namespace terminal {
 
 void run_in_terminal(int argc, char** argv, rt::MainRoutine main_routine, const std::function<void()>& before_runtime) {
+    const std::string refusal = terminal_refusal(std::getenv("TERM"), isatty(STDIN_FILENO), isatty(STDOUT_FILENO));
+    if (!refusal.empty()) {
+        std::fputs(refusal.c_str(), stderr);
+        std::exit(1);
+    }
     static TerminalFrontEnd front_end;
     if (!front_end.usable()) {
         std::fputs("marrowgate: the terminal front end needs a terminal on standard input and output\n", stderr);

@@ -28,7 +28,8 @@ namespace terminal {
 
 // The whole process in the terminal: the front end, then before_runtime (what watches the front
 // end's hooks, when given), then the runtime around the main routine. When standard input or
-// output is not a terminal, says so on stderr and exits with code 1.
+// output is not a terminal, or the terminal cannot draw the page (TERM dumb or unset), says so in
+// one line on stderr, naming the plain mode, and exits with code 1.
 [[noreturn]] void run_in_terminal(int argc, char** argv, rt::MainRoutine main_routine,
                                   const std::function<void()>& before_runtime = {});
 

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <stdio.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -26,6 +27,14 @@ std::atomic<bool> session_open{false};
 // Set once by the input thread when the terminal answered the keyboard protocol's query.
 std::atomic<bool> protocol_pushed{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the session flags are read in signal handlers");
+
+// The size the terminal was asked to grow to, and the request that gives the old size back: the
+// main thread fills both and then sets size_asked; whoever gives the terminal back clears it.
+std::atomic<bool> size_asked{false};
+std::atomic<int32_t> asked_columns{0};
+std::atomic<int32_t> asked_rows{0};
+char size_give_back[32];
+size_t size_give_back_length = 0;
 
 // Title saved on the terminal's stack, alternate screen, autowrap off, cursor hidden, focus
 // reported (the keys down are released when the keyboard goes elsewhere), screen clear.
@@ -170,6 +179,15 @@ void on_crash(int signal_number) {
     raise(signal_number);
 }
 
+// The old size back, unless the terminal now has another size than the one asked for (it did not
+// grow, or the player resized it). Async-signal-safe: ioctl and write.
+void give_size_back() {
+    if (!size_asked.exchange(false)) return;
+    winsize now{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &now) != 0) return;
+    if (now.ws_col == asked_columns.load() && now.ws_row == asked_rows.load()) write_raw(STDOUT_FILENO, size_give_back, size_give_back_length);
+}
+
 // The orderly ends of the process: no frame is being written while the terminal is reset.
 void exit_hook() {
     output_mutex.lock();
@@ -197,10 +215,22 @@ void push_keyboard_protocol() {
     write_text(protocol_push);
 }
 
+void ask_terminal_size(TerminalSize asked, TerminalSize old) {
+    const std::string give_back = size_request(old);
+    if (size_asked.load() || give_back.size() > sizeof size_give_back) return;
+    give_back.copy(size_give_back, give_back.size());
+    size_give_back_length = give_back.size();
+    asked_columns.store(asked.columns);
+    asked_rows.store(asked.rows);
+    size_asked.store(true);
+    write_terminal(size_request(asked));
+}
+
 void restore_session() {
     if (!session_open.exchange(false)) return;
     if (protocol_pushed.load()) write_text(protocol_pop);
     write_text(reset_sequence);
+    give_size_back();
     tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_settings);
     write_out_held_errors();
 }

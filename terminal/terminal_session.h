@@ -9,6 +9,8 @@
 #include <mutex>
 #include <string_view>
 
+#include "terminal/terminal_size.h"
+
 namespace terminal {
 
 // Held while anything is written to the terminal, so that the exit's reset sequence never lands in
@@ -23,6 +25,9 @@ bool open_session();
 void write_terminal(std::string_view bytes);
 // The terminal answered the keyboard protocol query: push its flags (and pop them at the end).
 void push_keyboard_protocol();
+// Asks the terminal to grow to `asked` (the caller holds output_mutex); when the terminal is given
+// back at that size, it is asked for `old` again. A size the player chose meanwhile is kept.
+void ask_terminal_size(TerminalSize asked, TerminalSize old);
 // Puts everything back: the reset sequence, the saved settings, standard error and what was held
 // back from it. Async-signal-safe; repeated calls are harmless.
 void restore_session();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "fonts/cp437_unicode.h"
 #include "runtime/core/message_box_buttons.h"
 #include "terminal/page_writer.h"
 
@@ -30,9 +29,9 @@ std::vector<std::string> text_lines(std::string_view text) {
     return lines;
 }
 
-std::string repeat(uint8_t code, size_t count) {
+std::string repeat(uint8_t code, size_t count, CharacterSet set) {
     std::string out;
-    for (size_t i = 0; i < count; ++i) out += rt::cp437_utf8(code);
+    for (size_t i = 0; i < count; ++i) out += cp437_text(code, set);
     return out;
 }
 
@@ -45,7 +44,8 @@ std::vector<std::string> button_labels(const std::vector<rt::MessageBoxAnswer>& 
 }  // namespace
 
 std::string draw_text_box(std::string_view title, std::string_view text, const rt::DialogController& dialog, int32_t columns,
-                          int32_t rows) {
+                          int32_t rows, CharacterSet set) {
+    const auto edge = [set](uint8_t code) { return std::string(cp437_text(code, set)); };
     const std::vector<std::string> lines = text_lines(text);
     const std::vector<std::string> buttons = button_labels(dialog.answers());
     size_t buttons_width = 0;
@@ -60,15 +60,15 @@ std::string draw_text_box(std::string_view title, std::string_view text, const r
 
     std::string out(box_colours);
     const std::string shown_title = " " + std::string(title.substr(0, inner - 4)) + " ";
-    out += cursor_position(top, left) + std::string(rt::cp437_utf8(201)) + std::string(rt::cp437_utf8(205)) + shown_title +
-           repeat(205, inner - 1 - shown_title.size()) + std::string(rt::cp437_utf8(187));
+    out += cursor_position(top, left) + edge(201) + edge(205) + shown_title +
+           repeat(205, inner - 1 - shown_title.size(), set) + edge(187);
     int32_t row = top + 1;
     for (const std::string& line : lines) {
-        out += cursor_position(row++, left) + std::string(rt::cp437_utf8(186)) + " " + line + std::string(inner - 1 - line.size(), ' ') +
-               std::string(rt::cp437_utf8(186));
+        out += cursor_position(row++, left) + edge(186) + " " + line + std::string(inner - 1 - line.size(), ' ') +
+               edge(186);
     }
-    out += cursor_position(row++, left) + std::string(rt::cp437_utf8(186)) + std::string(inner, ' ') + std::string(rt::cp437_utf8(186));
-    out += cursor_position(row, left) + std::string(rt::cp437_utf8(186)) + std::string(inner, ' ') + std::string(rt::cp437_utf8(186));
+    out += cursor_position(row++, left) + edge(186) + std::string(inner, ' ') + edge(186);
+    out += cursor_position(row, left) + edge(186) + std::string(inner, ' ') + edge(186);
     int32_t column = left + 1 + static_cast<int32_t>((inner - buttons_width) / 2) + 1;
     for (size_t i = 0; i < buttons.size(); ++i) {
         out += cursor_position(row, column) + std::string(static_cast<int>(i) == dialog.focused() ? focus_colours : box_colours) + buttons[i] +
@@ -76,7 +76,7 @@ std::string draw_text_box(std::string_view title, std::string_view text, const r
         column += static_cast<int32_t>(buttons[i].size()) + 2;
     }
     ++row;
-    out += cursor_position(row, left) + std::string(rt::cp437_utf8(200)) + repeat(205, inner) + std::string(rt::cp437_utf8(188));
+    out += cursor_position(row, left) + edge(200) + repeat(205, inner, set) + edge(188);
     return out;
 }
 

@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "runtime/core/dialog_controller.h"
+#include "terminal/character_set.h"
 
 namespace terminal {
 
-// The escape sequences that draw the box centred in an area of columns x rows.
+// The escape sequences that draw the box centred in an area of columns x rows, its lines in the
+// character set (code page 437's double lines, or + = | in ASCII).
 std::string draw_text_box(std::string_view title, std::string_view text, const rt::DialogController& dialog, int32_t columns,
-                          int32_t rows);
+                          int32_t rows, CharacterSet set = CharacterSet::utf8);
 
 }  // namespace terminal

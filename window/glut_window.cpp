@@ -76,6 +76,7 @@ void GlutWindow::run(int argc, char** argv) {
     Display* toolkit_display = glXGetCurrentDisplay();
     const Window window = glXGetCurrentDrawable();
     set_window_process(toolkit_display, window);
+    set_window_class_and_icon(toolkit_display, window);
     intercept_close_request(toolkit_display, window);
     watch_exposures(toolkit_display, window);
     start_frame_wakeups(window);

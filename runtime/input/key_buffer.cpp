@@ -56,6 +56,11 @@ bool key_buffer_take(uint8_t& character, uint8_t& scan) {
     return true;
 }
 
+bool key_buffer_empty() {
+    return load_offset(EmulatedMemory::key_buffer_head, std::memory_order_acquire) ==
+           load_offset(EmulatedMemory::key_buffer_tail, std::memory_order_acquire);
+}
+
 void key_buffer_reset() {
     store_offset(EmulatedMemory::key_buffer_head, key_buffer_first);
     store_offset(EmulatedMemory::key_buffer_tail, key_buffer_first);

@@ -18,5 +18,7 @@ constexpr uint16_t key_buffer_last = 60;
 bool key_buffer_put(uint8_t character, uint8_t scan);
 // Empties the buffer: head and tail at the first slot.
 void key_buffer_reset();
+// Whether the program has taken (or discarded) every key: a producer that paces its keys polls it.
+bool key_buffer_empty();
 
 }  // namespace rt

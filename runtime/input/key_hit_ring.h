@@ -24,6 +24,8 @@ public:
     KeyEvent take();
     // Forgets every event (producer side).
     void clear();
+    // Whether the consumer has taken every event: a producer that paces its keys polls it.
+    bool empty() const { return read_.load(std::memory_order_acquire) == write_.load(std::memory_order_acquire); }
 
 private:
     static constexpr uint32_t mask = size - 1;

@@ -51,6 +51,8 @@ TEST(CommandLine, AcceptedForms) {
     const Options flags = parse({"--help", "--version", "--fullscreen", "--terminal", "--speak"}).options;
     EXPECT_TRUE(flags.help && flags.version && flags.fullscreen && flags.speak);
     EXPECT_EQ(flags.front_end, FrontEnd::terminal);
+    EXPECT_EQ(parse({"--plain"}).options.front_end, FrontEnd::plain);
+    EXPECT_EQ(parse({"--terminal", "--plain"}).options.front_end, FrontEnd::plain) << "the last one given holds";
     EXPECT_TRUE(parse({"-h"}).options.help);
 }
 
@@ -76,20 +78,37 @@ TEST(CommandLine, FrontEndChoice) {
     struct Row {
         FrontEnd asked;
         bool x_display, stdin_tty, stdout_tty;
+        std::string_view term;  // empty: TERM unset
         FrontEnd chosen;
     };
     const Row rows[] = {
-        {automatic, true, true, true, window},
-        {automatic, true, false, false, window},
-        {automatic, false, true, true, terminal},
-        {automatic, false, true, false, window},
-        {automatic, false, false, true, window},
-        {terminal, true, true, true, terminal},
-        {terminal, false, false, false, terminal},
-        {window, false, true, true, window},
+        {automatic, true, true, true, "xterm-256color", window},
+        {automatic, true, true, true, "", window},
+        {automatic, true, true, true, "dumb", plain},
+        // Started from a desktop menu: no terminal on either side, whatever TERM the session has.
+        {automatic, true, false, false, "", window},
+        {automatic, true, false, false, "dumb", window},
+        // Output kept in a file or piped on, as test harnesses and scripts under X have it.
+        {automatic, true, true, false, "xterm", window},
+        {automatic, true, false, true, "xterm", window},
+        {automatic, true, true, false, "dumb", plain},
+        {automatic, true, false, true, "dumb", plain},
+        {automatic, false, true, true, "xterm", terminal},
+        {automatic, false, true, true, "linux", terminal},
+        {automatic, false, true, true, "dumb", plain},
+        {automatic, false, true, true, "", plain},
+        {automatic, false, true, false, "xterm", plain},
+        {automatic, false, false, true, "xterm", plain},
+        {automatic, false, false, false, "", plain},
+        {terminal, true, true, true, "xterm", terminal},
+        {terminal, false, false, false, "dumb", terminal},
+        {window, false, true, true, "xterm", window},
+        {plain, true, true, true, "xterm-256color", plain},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(choose_front_end(row.asked, row.x_display, row.stdin_tty, row.stdout_tty), row.chosen);
+        EXPECT_EQ(choose_front_end(row.asked, row.x_display, row.stdin_tty, row.stdout_tty, row.term), row.chosen)
+            << static_cast<int>(row.asked) << " x:" << row.x_display << " in:" << row.stdin_tty
+            << " out:" << row.stdout_tty << " TERM=" << row.term;
     }
 }
 

@@ -24,7 +24,7 @@ echo "== man page"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man6/marrowgate.6.gz" 2>&1 >/dev/null)
 [[ -z "$warnings" ]] || fail "the manual page has warnings: $warnings"
 page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$share/man/man6/marrowgate.6.gz" 2>/dev/null | col -b)
-for option in --fullscreen --scale --terminal --speak --transcript --help --version Alt+Enter; do
+for option in --fullscreen --scale --terminal --plain --speak --transcript --help --version Alt+Enter; do
   grep -q -- "$option" <<<"$page" || fail "the manual page does not mention $option"
 done
 

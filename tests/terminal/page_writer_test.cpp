@@ -67,6 +67,19 @@ TEST(PageWriter, FirstWriteDrawsEveryCellThenOnlyChanges) {
     }
 }
 
+TEST(PageWriter, AsciiTerminalGetsOnlyAsciiBytes) {
+    std::vector<uint8_t> page(80 * 25 * 2);
+    for (size_t i = 0; i < page.size(); i += 2) page[i] = static_cast<uint8_t>(i / 2), page[i + 1] = 0x07;
+    // A box's top edge and "Cafe" with its e acute on the last row.
+    const uint8_t edge[] = {201, 205, 205, 187, ' ', 'C', 'a', 'f', 130};
+    for (size_t i = 0; i < sizeof edge; ++i) page[(24 * 80 + i) * 2] = edge[i];
+    PageWriter writer(ColourDepth::ansi16, CharacterSet::ascii);
+    std::string out;
+    writer.write(view(page), out);
+    for (const char c : out) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "byte " << int(static_cast<unsigned char>(c));
+    EXPECT_NE(out.find("+==+ Cafe"), std::string::npos);
+}
+
 TEST(PageWriter, OneChangedCellCostsAFewBytes) {
     std::vector<uint8_t> page(80 * 25 * 2);
     for (size_t i = 0; i < page.size(); i += 2) page[i] = 'x', page[i + 1] = 0x1E;

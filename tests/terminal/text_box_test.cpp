@@ -47,6 +47,21 @@ TEST(TextBox, ShowsTitleTextAndButtonsCentred) {
     EXPECT_EQ(rows.at(16).rfind("\u255a", 0), 0u);
 }
 
+TEST(TextBox, AsciiLinesWhereTheTerminalIsNotUtf8) {
+    const rt::DialogController dialog(MessageBoxButtons::yes_no);
+    const std::string bytes = draw_text_box("Unhandled Error #9", "Line: 123 (in main module)\nSubscript out of range\nContinue?", dialog, 80,
+                                            25, CharacterSet::ascii);
+    // No byte of an 8-bit character set's upper half, whose C1 controls would open a string that
+    // swallows what follows.
+    for (const char c : bytes) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "byte " << int(static_cast<unsigned char>(c));
+    const std::map<int, std::string> rows = rows_written(bytes);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows.at(10).find("+= Unhandled Error #9 ="), 0u) << rows.at(10);
+    EXPECT_EQ(rows.at(11).find("| Line: 123 (in main module)"), 0u) << rows.at(11);
+    EXPECT_EQ(rows.at(16).find("+=="), 0u) << rows.at(16);
+    EXPECT_EQ(rows.at(16).back(), '+');
+}
+
 TEST(TextBox, HighlightsTheControllersFocusedButton) {
     const std::string focus = "\x1b[0;97;44m";  // white on blue
     rt::DialogController dialog(MessageBoxButtons::yes_no);

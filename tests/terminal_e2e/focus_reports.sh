@@ -30,7 +30,8 @@ typing_after_focus_changes() {
   tmx send-keys -t t a
   local expected="hit -97,hit 97,inkey 97" got until_s=$((SECONDS + 5))
   while ((SECONDS < until_s)); do
-    got=$(grep -E '^(hit|inkey)' "$WORK/probe" | sort | paste -sd,)
+    # No line yet is no failure: the probe may not have taken the key.
+    got=$({ grep -E '^(hit|inkey)' "$WORK/probe" || true; } | sort | paste -sd,)
     [[ "$got" == "$expected" ]] && { echo "$1: $got"; return 0; }
     sleep 0.1
   done

@@ -14,8 +14,8 @@ expect_page_shown "the doctor's turn screen" 2
 command "present evidence"
 wait_for_text "the doctor screams" "the solved ending"
 expect_page_shown "the solved ending, first page"
-grep -q "38;2;255;255;85" "$WORK/capture" || fail "the ending has no yellow text"
-grep -q "48;2;0;0;170" "$WORK/capture" || fail "the ending has no blue background"
+colour_written 38 ffff55 "the ending has no yellow text"
+colour_written 48 0000aa "the ending has no blue background"
 keys Space
 expect_page_shown "the solved ending, second page"
 keys Space

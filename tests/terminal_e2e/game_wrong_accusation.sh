@@ -13,7 +13,7 @@ done
 command "present evidence"
 sleep 1
 expect_page_shown "the wrong-accusation ending"
-grep -q "48;2;0;0;170" "$WORK/capture" || fail "the ending has no blue background"
+colour_written 48 0000aa "the ending has no blue background"
 keys Space
 wait_for_text "Press any key to continue" "END's message"
 expect_page_shown "END's message on row 25"

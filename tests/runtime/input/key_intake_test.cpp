@@ -14,6 +14,7 @@
 #include "runtime/core/shared_flags.h"
 #include "runtime/core/window_hooks.h"
 #include "runtime/input/held_keys.h"
+#include "runtime/input/key_buffer.h"
 #include "runtime/input/key_press.h"
 #include "runtime/input/key_queues.h"
 #include "runtime/input/key_stores.h"
@@ -77,6 +78,31 @@ TEST_F(KeyIntake, TypingALetterQueuesItsPairAndBothEvents) {
     EXPECT_EQ(word(0x41A), 32) << "INKEY$ moved the head";
     EXPECT_EQ(hits(), (Events{97, -97}));
     EXPECT_EQ(port60(), (Bytes{30, 30 + 128}));
+}
+
+// What a producer pacing its keys looks at: empty only once the program has read every key.
+TEST_F(KeyIntake, BothQueuesSayWhenEverythingWasTaken) {
+    EXPECT_TRUE(rt::key_queues.hit_ring.empty());
+    EXPECT_TRUE(rt::key_buffer_empty());
+    type('a');
+    EXPECT_FALSE(rt::key_queues.hit_ring.empty());
+    EXPECT_FALSE(rt::key_buffer_empty());
+    EXPECT_EQ(rt::key_hit_take(), 97);
+    EXPECT_FALSE(rt::key_queues.hit_ring.empty()) << "the release is still there";
+    EXPECT_EQ(rt::key_hit_take(), -97);
+    EXPECT_TRUE(rt::key_queues.hit_ring.empty());
+    EXPECT_FALSE(rt::key_buffer_empty()) << "_KEYHIT does not read the KeyBuffer";
+    EXPECT_EQ(typed(), (Pairs{{97, 30}}));
+    EXPECT_TRUE(rt::key_buffer_empty());
+    // Across the buffer's wrap, head and tail meet at the slot after the last.
+    for (int round = 0; round < 3; ++round) {
+        for (const char c : std::string("abcdefghijklmno")) type(c);
+        EXPECT_FALSE(rt::key_buffer_empty());
+        EXPECT_EQ(typed().size(), 15u);
+        EXPECT_TRUE(rt::key_buffer_empty());
+    }
+    EXPECT_EQ(hits().size(), 90u);
+    EXPECT_TRUE(rt::key_queues.hit_ring.empty());
 }
 
 TEST_F(KeyIntake, ShiftedLetter) {

@@ -5,7 +5,9 @@ frame (the game's clock) may be left out (0 for none); cursor is the terminal's 
 "column,row,shown" (zero-based), which must be where the page shows its cursor, or hidden. The page dump has one line per cell, row by row:
 the character as UTF-8, the foreground and background as RRGGBB, the blink bit, tab-separated.
 Exit 0 and a summary when every cell of the page shows its character in its colours (and blinks
-when the page's does); exit 1 naming the first cells that differ."""
+when the page's does); exit 1 naming the first cells that differ. A cell whose page colours differ
+and whose terminal foreground is its background (bold black on black, which a terminal that draws
+bold as a heavier face shows as nothing) is named as such first."""
 import re
 import sys
 
@@ -90,13 +92,15 @@ def main():
         print("the page dump has %d cells" % len(page))
         return 1
     skipped = int(sys.argv[3]) if len(sys.argv) > 3 else 0
-    differences = []
+    differences, invisible = [], []
     for index, (char, fg, bg, blink) in enumerate(page):
         r, c = divmod(index, COLUMNS)
         if r + 1 == skipped:
             continue
         row = capture[r] if r < len(capture) else []
         shown = row[c] if c < len(row) else (" ", None, None, False)
+        if fg != bg and shown[1] == shown[2]:
+            invisible.append("row %d column %d: %r drawn in its background colour %s" % (r + 1, c + 1, char, shown[1]))
         if shown != (char, fg, bg, blink):
             differences.append("row %d column %d: page %r, terminal %r" % (r + 1, c + 1, (char, fg, bg, blink), shown))
     if len(sys.argv) > 4 and cursor is not None:
@@ -108,6 +112,9 @@ def main():
             differences.append("the terminal shows a cursor the page hides")
         elif expected is not None and terminal_cursor != expected:
             differences.append("cursor: page %r, terminal %r" % (expected, terminal_cursor))
+    if invisible:
+        print("%d cells cannot be seen; %s" % (len(invisible), "; ".join(invisible[:3])))
+        return 1
     if differences:
         print("%d cells differ; %s" % (len(differences), "; ".join(differences[:3])))
         return 1

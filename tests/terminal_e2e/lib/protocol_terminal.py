@@ -108,6 +108,13 @@ for sent, hits, inkeys in checks:
         fail("%r gave %r, not %r" % (sent, got, hits + inkeys))
     print("%r: %s" % (sent, ", ".join(got)))
 
+# Ctrl+Z gave the terminal back with the protocol popped; taking it again pushes it again, or the
+# keys after the resume would come without their releases and modifier keys.
+pop = output.find(b"\x1b[<u")
+if pop < 0 or output.find(b"\x1b[>15u", pop) < 0:
+    fail("after Ctrl+Z the keyboard protocol was not popped and pushed again: %r" % output[-300:])
+print("Ctrl+Z popped the keyboard protocol and the resume pushed it again")
+
 os.write(fd, b"\x1b[57442;5u\x1b[99;5u")
 read_for(10, b"\x1b[?1049l")
 _, status = os.waitpid(pid, 0)

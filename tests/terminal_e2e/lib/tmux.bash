@@ -1,7 +1,9 @@
 # Running a program of ours in a tmux pane of its own (a server on its own socket): keys through
 # send-keys, the screen read back with capture-pane, the terminal's settings compared before and
 # after, and the exit code. Usage in a script: source this; arguments <game> <probe> <build dir>.
-set -euo pipefail
+set -Eeuo pipefail
+# A command that fails where no check expected it ends the test saying which, and where.
+trap 'echo "FAIL: \"$BASH_COMMAND\" failed with status $? (${BASH_SOURCE[0]##*/} line $LINENO)" >&2' ERR
 
 GAME=$1
 PROBE=$2
@@ -29,11 +31,16 @@ fail() {
 }
 
 # start_pane <columns> <rows> <environment assignments and command...>: the command in a new pane
-# under a shell that notes the terminal's settings before and after it and its exit code.
+# under a shell that notes the terminal's settings before and after it and its exit code. With
+# E2E_XTERM8 set (the second run of the tests that hold the terminal against the page) the program
+# is told it runs in an xterm of 8 colours, whatever the test asked.
 start_pane() {
   local columns=$1 rows=$2
   shift 2
-  printf '%q ' "$@" > "$WORK/command"
+  local assignments=()
+  while (($# > 1)) && [[ $1 =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; do assignments+=("$1"); shift; done
+  [[ -n "${E2E_XTERM8:-}" ]] && assignments+=(TERM=xterm COLORTERM=)
+  printf '%q ' "${assignments[@]}" "$@" > "$WORK/command"
   # Job control as in an interactive shell: the program is the foreground job, and a stopped one
   # (exit status 148) is brought back with fg once the test asks for it with the file resume.
   cat > "$WORK/run.sh" <<EOS
@@ -175,6 +182,20 @@ expect_page_shown() {
     sleep 0.3
   done
   fail "$1: $verdict"
+}
+
+# colour_written <38|48> <RRGGBB> <what>: the last capture has that foreground (38) or background
+# (48) as it was written: RGB where the program was given direct colour, else its ANSI number.
+colour_written() {
+  local pattern=$1";2;"$((16#${2:0:2}))";"$((16#${2:2:2}))";"$((16#${2:4:2}))
+  if [[ -n "${E2E_XTERM8:-}" ]]; then
+    local ansi=(000000 aa0000 00aa00 aa5500 0000aa aa00aa 00aaaa aaaaaa 555555 ff5555 55ff55 ffff55 5555ff ff55ff 55ffff ffffff) i
+    for i in "${!ansi[@]}"; do [[ ${ansi[i]} == "${2,,}" ]] && break; done
+    [[ ${ansi[i]} == "${2,,}" ]] || fail "$3: $2 is none of the 16 colours"
+    if ((i < 8)); then pattern=$((${1:0:1} * 10 + i)); else pattern=$((${1:0:1} * 10 + 60 + i - 8)); fi
+    pattern="(\[|;)${pattern}(m|;)"
+  fi
+  grep -qE "$pattern" "$WORK/capture" || fail "$3"
 }
 
 # The game's screens. The turn screen's clock, row 2, counts down from 29:59 once the entry runs.
