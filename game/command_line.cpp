@@ -131,6 +131,8 @@ std::string help_text(std::string_view program) {
            "Keys of speech (with --speak; they do not reach the game then):\n"
            "  F2                  read the whole screen again\n"
            "  F3                  say the time left on the clock\n"
+           "  F4                  speak slower, for the rest of the game\n"
+           "  F5                  speak faster, for the rest of the game\n"
            "  any other key       stops what is being said; letters, spaces and Backspace\n"
            "                      typed at the prompt are spoken as characters\n";
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Tests the Debian package as a player's machine would take it: builds it (lintian and the
 # metadata validators run and are shown), installs it with apt into a clean Debian 12 root made
-# by debootstrap (apt resolves its dependencies), starts the installed game under an Xvfb, checks
-# that its window appears and draws, closes it as a window manager's close button does and expects
-# exit code 0, then purges the package and its dependencies and checks that no file is left.
+# by debootstrap (apt resolves its dependencies and installs its recommends), starts the installed
+# game under an Xvfb, checks that its window appears and draws, closes it as a window manager's
+# close button does and expects exit code 0, starts it again with --speak and checks that it
+# reaches the speech-dispatcher it starts, then purges the package and its dependencies and checks that no file is left.
 #
 # Slow (a few minutes, more on the first run, which fetches a base system), so not part of
 # ./test.sh's run. Run it as root. The base system and the fetched packages are kept under
@@ -138,6 +139,31 @@ echo "window $window shows the game (screenshot: $work/window.png)"
 "$close_request" "$window"
 expect_clean_exit "close request"
 echo "closed: exit code 0"
+
+echo "== the installed game speaks"
+in_root dpkg -s speech-dispatcher speech-dispatcher-espeak-ng >/dev/null ||
+  fail "apt did not install the recommended speech-dispatcher and its espeak-ng module"
+# The player's runtime folder, where the client library starts the server and finds its socket.
+in_root install -d -o player -g player -m 700 /tmp/player-run
+speechd_socket=$root/tmp/player-run/speech-dispatcher/speechd.sock
+start_program chroot --userspec=player:player "$root" /usr/bin/env -i \
+  PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games HOME=/home/player \
+  XDG_RUNTIME_DIR=/tmp/player-run DISPLAY="$DISPLAY" LC_ALL=C.UTF-8 /bin/sh -c 'exec marrowgate --speak'
+window=$(wait_for_window Untitled)
+deadline=$((SECONDS + 30))
+until [[ -S $speechd_socket ]]; do
+  ((SECONDS < deadline)) || fail "--speak started no speech-dispatcher: $(cat "$work/game.err")"
+  sleep 0.3
+done
+# Time for the first screen to be sent, or refused.
+sleep 3
+! grep -q "speech is off" "$work/game.err" || fail "--speak did not reach speech-dispatcher: $(cat "$work/game.err")"
+echo "speech-dispatcher started by the game at $speechd_socket, and no line says speech is off"
+"$close_request" "$window"
+expect_clean_exit "close request with speech"
+# The server the game started, stopped by the process id it wrote.
+speechd_pid=$(cat "$root/tmp/player-run/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
+[[ -n "$speechd_pid" ]] && kill "$speechd_pid" 2>/dev/null || true
 unmount_last  # the X socket folder
 
 echo "== apt purge --auto-remove marrowgate"

@@ -23,8 +23,12 @@ bool take_number(const std::string& text, size_t& at, std::string& number) {
 std::optional<double> clock_seconds_shown(const std::string& row) {
     size_t at = row.find_first_not_of(' ');
     if (at == std::string::npos) return std::nullopt;
+    // Minutes too many for their three places are widened and marked with a '%'.
+    if (row[at] == '%') ++at;
     std::string minutes, whole, fraction;
     if (!take_number(row, at, minutes) || at >= row.size() || row[at++] != ':') return std::nullopt;
+    // The seconds take two places: under ten, the first is a space.
+    if (at < row.size() && row[at] == ' ') ++at;
     if (!take_number(row, at, whole) || at >= row.size() || row[at++] != '.') return std::nullopt;
     const size_t fraction_start = at;
     while (at < row.size() && std::isdigit(static_cast<unsigned char>(row[at]))) ++at;

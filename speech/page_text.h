@@ -10,7 +10,8 @@ namespace speech {
 using PageText = std::vector<std::string>;
 
 // The row the countdown clock is drawn on while a command is typed, and its form there: minutes,
-// a colon and seconds with three decimals (" 29:41.123", " 1:-0.400").
+// a colon and seconds in two places with three decimals (" 29:41.123", " 26: 9.311", "  1:-0.400",
+// and minutes past three places marked "%1469:59.999").
 inline constexpr size_t clock_row_index = 1;  // row 2
 
 // Seconds left as the clock row shows them; nothing when the row is not a clock.

@@ -5,6 +5,7 @@
 
 #include "runtime/core/threads.h"
 #include "runtime/input/key_press.h"
+#include "runtime/input/key_wait_state.h"
 #include "speech/speech_keys.h"
 #include "speech/visible_page.h"
 
@@ -31,6 +32,7 @@ uint32_t SpeechService::now_ms() const {
 
 void SpeechService::post_page(PageText page) {
     const uint32_t at = now_ms();
+    const bool waits = rt::program_waits_for_key();
     PageText screen = screen_of(page, clock_shown(page).has_value());
     bool changed = false;
     {
@@ -46,9 +48,9 @@ void SpeechService::post_page(PageText page) {
         }
         // A page after a page replaces it: the thread looks only at the latest one between keys.
         if (!posted_.empty() && std::holds_alternative<PostedPage>(posted_.back())) {
-            posted_.back() = PostedPage{std::move(page), number, at};
+            posted_.back() = PostedPage{std::move(page), number, at, waits};
         } else {
-            posted_.push_back(PostedPage{std::move(page), number, at});
+            posted_.push_back(PostedPage{std::move(page), number, at, waits});
         }
     }
     // Only a change wakes the thread: the same screen again (a ticking clock) waits for its look.
@@ -85,7 +87,7 @@ void SpeechService::carry_out(const std::vector<Action>& actions) {
 void SpeechService::run() {
     for (const auto& sink : sinks_) sink->start();
     SpeechMemory memory;
-    PostedPage latest{{}, 0, 0};
+    PostedPage latest{{}, 0, 0, false};
     std::vector<Posted> taken;
     // When the page being watched will have stood still long enough; none while nothing is pending.
     std::optional<std::chrono::steady_clock::time_point> look_at;
@@ -104,7 +106,7 @@ void SpeechService::run() {
         for (Posted& item : taken) {
             if (PostedPage* page = std::get_if<PostedPage>(&item)) {
                 latest = std::move(*page);
-                carry_out(observe_page(memory, latest.page, latest.at_ms));
+                carry_out(observe_page(memory, latest.page, latest.at_ms, latest.program_waits_for_key));
             } else {
                 const PostedKey& key = std::get<PostedKey>(item);
                 carry_out(press_key(memory, speech_key(key.code), key.at_ms));
@@ -116,11 +118,16 @@ void SpeechService::run() {
         bool settled = false;
         if (latest.number != 0) {
             const uint32_t now = now_ms();
-            carry_out(observe_page(memory, latest.page, now));
+            // The program may have come to its wait for a key since the page was posted.
+            carry_out(observe_page(memory, latest.page, now, rt::program_waits_for_key()));
             settled = now - memory.candidate_since_ms >= screen_settle_ms;
             if (!settled) look_at = started_ + std::chrono::milliseconds(memory.candidate_since_ms + screen_settle_ms);
         }
-        if (stopping) return;
+        if (stopping) {
+            // The sinks end on this thread too: the voice's connection lives where SIGPIPE is kept.
+            sinks_.clear();
+            return;
+        }
         lock.lock();
         if (settled) {
             pages_settled_ = std::max(pages_settled_, latest.number);

@@ -41,6 +41,7 @@ private:
         PageText page;
         uint64_t number;
         uint32_t at_ms;
+        bool program_waits_for_key;  // when it was posted
     };
     struct PostedKey {
         int32_t code;

@@ -18,7 +18,9 @@ std::unique_ptr<Transcript> Transcript::open(const std::string& path, const std:
         return nullptr;
     }
     std::unique_ptr<Transcript> transcript(new Transcript(file, path));
-    transcript->write(transcript_header(local_time) + "\n");
+    // A game appended after another starts after a blank line.
+    const bool after_another = std::fseek(file, 0, SEEK_END) == 0 && std::ftell(file) > 0;
+    transcript->write(std::string(after_another ? "\n" : "") + transcript_header(local_time) + "\n");
     if (transcript->stopped()) {
         error = "cannot write the transcript file '" + path + "'";
         return nullptr;

@@ -58,30 +58,53 @@ std::string joined_rows(const std::vector<std::string>& rows, const char* separa
     return text;
 }
 
+// A row's text as a sentence: one that ends in a letter or digit gets its full stop, unless the
+// next row read carries the sentence on in small letters.
+std::string as_sentence(std::string text, const std::string& next) {
+    const unsigned char last = static_cast<unsigned char>(text.back());
+    const bool carried_on = !next.empty() && std::islower(static_cast<unsigned char>(next[0]));
+    if (std::isalnum(last) && !carried_on) text += '.';
+    return text;
+}
+
 // The rows worth reading: rows that were blank and now hold text, and, where a row's text changed
-// or went, its whole block of adjoining rows, so that what is left of a group (the exits around a
-// compass) is heard together. Unreadable rows are skipped.
+// or went, the adjoining rows up to the blank rows around it, so that what is left of a group is
+// heard together. A compass is a group of its own, said in words; unreadable rows are skipped.
 std::string reading(const PageText& page, const PageText& before) {
+    // The first compass's middle row, and the rows around it.
+    std::optional<size_t> compass;
+    for (size_t row = 0; row < page.size() && !compass; ++row) {
+        if (compass_words(page, row)) compass = row;
+    }
+    const auto in_compass = [&](size_t row) { return compass && row + 1 >= *compass && row <= *compass + 1; };
     std::vector<bool> read(page.size(), false);
     for (size_t row = 0; row < page.size(); ++row) {
         const std::string old_row = row_at(before, row);
         if (page[row] == old_row) continue;
-        if (blank(old_row)) {
-            read[row] = true;
+        read[row] = true;
+        if (in_compass(row)) {
+            for (size_t r = 0; r < page.size(); ++r) read[r] = read[r] || in_compass(r);
             continue;
         }
-        size_t first = row, last = row;
-        while (first > 0 && !blank(page[first - 1])) --first;
-        while (last + 1 < page.size() && !blank(page[last + 1])) ++last;
-        for (size_t r = first; r <= last; ++r) read[r] = true;
+        if (blank(old_row)) continue;
+        for (size_t up = row; up > 0 && !blank(page[up - 1]) && !in_compass(up - 1); --up) read[up - 1] = true;
+        for (size_t down = row + 1; down < page.size() && !blank(page[down]) && !in_compass(down); ++down) {
+            read[down] = true;
+        }
     }
-    std::vector<std::string> rows;
+    std::vector<std::string> texts;
     for (size_t row = 0; row < page.size(); ++row) {
         if (!read[row]) continue;
+        if (in_compass(row)) {
+            texts.push_back(*compass_words(page, *compass));
+            row = *compass + 1;
+            continue;
+        }
         const std::string readable = readable_row(page[row]);
-        if (!readable.empty()) rows.push_back(rt::cp437_to_utf8(readable));
+        if (!readable.empty()) texts.push_back(rt::cp437_to_utf8(readable));
     }
-    return joined_rows(rows, "\n");
+    for (size_t i = 0; i < texts.size(); ++i) texts[i] = as_sentence(texts[i], i + 1 < texts.size() ? texts[i + 1] : "");
+    return joined_rows(texts, "\n");
 }
 
 // The whole screen for the transcript: leading and trailing blank rows dropped, the rest kept.
@@ -95,9 +118,10 @@ std::string screen_record(const PageText& page) {
 }
 
 // The screen that stood still is taken: what it says, and the record.
-void take_screen(SpeechMemory& memory, const PageText& screen, std::vector<Action>& actions) {
+void take_screen(SpeechMemory& memory, const PageText& screen, bool entry_ending, std::vector<Action>& actions) {
     if (screen == memory.stable) return;
-    if (memory.at_prompt && typing_change(memory.stable, screen)) return;
+    // The typing, also in the last frames of an entry whose line was entered.
+    if ((memory.at_prompt || entry_ending) && typing_change(memory.stable, screen)) return;
     // The prompt row apart, so that the transcript can write the command in its place.
     PageText rows = screen;
     std::string prompt;
@@ -106,23 +130,64 @@ void take_screen(SpeechMemory& memory, const PageText& screen, std::vector<Actio
         while (last > 0 && blank(rows[last - 1])) --last;
         if (last > 0) prompt = std::exchange(rows[last - 1], std::string());
     }
-    if (adds_rows(memory.stable, screen)) {
+    // Compared with the last screen as it is now shown: the line typed at its prompt (never taken
+    // as a screen) is in the prompt row, under END's prompt for one.
+    PageText base = memory.stable;
+    if (!memory.at_prompt) {
+        size_t last = base.size();
+        while (last > 0 && blank(base[last - 1])) --last;
+        if (last > 0 && base[last - 1].starts_with(">") && row_at(screen, last - 1).starts_with(base[last - 1])) {
+            base[last - 1] = screen[last - 1];
+        }
+    }
+    if (adds_rows(base, screen)) {
         // Only the rows that were blank: the rest is in the transcript already.
         PageText added(rows.size());
         for (size_t row = 0; row < rows.size(); ++row) {
-            if (blank(row_at(memory.stable, row))) added[row] = rows[row];
+            if (blank(row_at(base, row))) added[row] = rows[row];
         }
         actions.push_back({ActionKind::more_rows, screen_record(added)});
     } else {
         actions.push_back({ActionKind::screen, screen_record(rows)});
     }
     if (memory.at_prompt) actions.push_back({ActionKind::prompt, rt::cp437_to_utf8(prompt)});
-    if (screen != memory.stable_before) {
-        const std::string text = reading(screen, memory.stable);
-        if (!text.empty()) actions.push_back({ActionKind::say, text});
+    // Back as it was before a screen that waited for a key: that screen was dismissed, and what
+    // is back was heard already. After a command, the same screen again is the command's answer.
+    if (memory.stable_at_prompt || screen != memory.stable_before) {
+        const std::string text = reading(screen, base);
+        if (!text.empty()) {
+            actions.push_back({ActionKind::say, text});
+            memory.entry_told = true;
+        }
     }
     memory.stable_before = std::move(memory.stable);
     memory.stable = screen;
+    memory.stable_at_prompt = memory.at_prompt;
+}
+
+// The line typed at the prompt: the text after the last "> " of the rows up to the last one that
+// is not blank (a long line runs on over full rows), its trailing spaces gone with the row's.
+std::optional<std::string> prompt_line(const PageText& page) {
+    size_t last = page.size();
+    while (last > 0 && blank(page[last - 1])) --last;
+    // The space after the prompt's ">" is one of the row's trailing spaces while nothing is typed.
+    std::string text = " ";
+    for (size_t row = last; row > 0; --row) {
+        text = page[row - 1] + text;
+        const size_t at = text.rfind("> ");
+        if (at != std::string::npos) return text.substr(at + 2, text.size() - 1 - std::min(text.size() - 1, at + 2));
+        if (page[row - 1].size() < 80) break;
+    }
+    return std::nullopt;
+}
+
+// Whether the page's prompt still shows the line typed (its trailing spaces aside).
+bool shows_typed(const PageText& page, const std::string& typed) {
+    const std::optional<std::string> shown = prompt_line(page);
+    if (!shown) return false;
+    std::string line = typed;
+    line.erase(line.find_last_not_of(' ') + 1);
+    return *shown == line;
 }
 
 }  // namespace
@@ -138,20 +203,68 @@ std::string readable_row(const std::string& row) {
         at = run;
     }
     std::string text;
+    bool pause = false;
     size_t at = 0;
     while (at < kept.size()) {
         const size_t start = kept.find_first_not_of(' ', at);
         if (start == std::string::npos) break;
+        if (start - at >= 2) pause = true;
         const size_t end = std::min(kept.find(' ', start), kept.size());
-        const std::string word = kept.substr(start, end - start);
+        std::string word = kept.substr(start, end - start);
+        at = end;
         const bool readable = std::any_of(word.begin(), word.end(), [](char ch) {
             const unsigned char u = static_cast<unsigned char>(ch);
             return std::isalnum(u) || u >= 128;
         });
-        if (readable) text += (text.empty() ? "" : " ") + word;
-        at = end;
+        if (!readable) {
+            pause = true;
+            continue;
+        }
+        // A box's sides: the slashes and bars around the words inside.
+        const size_t first = word.find_first_not_of("/\\|"), last = word.find_last_not_of("/\\|");
+        word = word.substr(first, last - first + 1);
+        if (!text.empty()) {
+            const bool stops = std::string(",;:.!?").find(text.back()) != std::string::npos;
+            text += pause && !stops ? ", " : " ";
+        }
+        text += word;
+        pause = false;
     }
     return text;
+}
+
+std::optional<std::string> compass_words(const PageText& page, size_t at) {
+    // "*" hyphens "* " W-or-space " + " E-or-space " *" hyphens "*", and a letter or nothing
+    // straight above and below the "+".
+    const std::string row = row_at(page, at);
+    const size_t plus = row.find('+');
+    if (plus == std::string::npos || plus < 6 || plus + 7 > row.size()) return std::nullopt;
+    const auto rule = [](const std::string& part) {
+        return part.size() >= 3 && part.front() == '*' && part.back() == '*' &&
+               part.find_first_not_of('-', 1) == part.size() - 1;
+    };
+    const char west = row[plus - 2], east = row[plus + 2];
+    if (!rule(row.substr(0, plus - 3)) || !rule(row.substr(plus + 4)) || row[plus - 3] != ' ' || row[plus - 1] != ' ' ||
+        row[plus + 1] != ' ' || row[plus + 3] != ' ' || (west != 'W' && west != ' ') || (east != 'E' && east != ' ')) {
+        return std::nullopt;
+    }
+    // The row above or below: blank, or only the letter over the "+".
+    const auto letter = [&](size_t other, char expected) -> std::optional<bool> {
+        const std::string text = other < page.size() ? page[other] : std::string();
+        if (blank(text)) return false;
+        if (text.size() == plus + 1 && text[plus] == expected && text.find_first_not_of(' ') == plus) return true;
+        return std::nullopt;
+    };
+    const std::optional<bool> north = at > 0 ? letter(at - 1, 'N') : std::optional<bool>(false);
+    const std::optional<bool> south = letter(at + 1, 'S');
+    if (!north || !south) return std::nullopt;
+    std::vector<std::string> exits;
+    if (*north) exits.push_back("north");
+    if (west == 'W') exits.push_back("west");
+    if (east == 'E') exits.push_back("east");
+    if (*south) exits.push_back("south");
+    if (exits.empty()) return std::string("No exits.");
+    return "Exits: " + joined_rows(exits, ", ") + ".";
 }
 
 std::string time_left_words(double seconds) {
@@ -171,29 +284,58 @@ std::string time_left_words(double seconds) {
     return count(minutes, "minute") + " " + count(rest, "second") + " left";
 }
 
-std::vector<Action> observe_page(SpeechMemory& memory, const PageText& page, uint32_t now_ms) {
+std::vector<Action> observe_page(SpeechMemory& memory, const PageText& page, uint32_t now_ms,
+                                 bool program_waits_for_key) {
     std::vector<Action> actions;
     const std::optional<double> clock = clock_shown(page);
     PageText screen = screen_of(page, clock.has_value());
     if (clock) {
         memory.clock_seconds = clock;
         memory.clock_seen_ms = now_ms;
-        // A new command entry starts with an empty line.
-        if (!memory.at_prompt) memory.typed.clear();
+        // A new command entry starts with an empty line: a line still shown is still being typed.
+        if (!memory.at_prompt && !shows_typed(screen, memory.typed)) memory.typed.clear();
     }
-    memory.at_prompt = clock.has_value();
+    // A program waiting for a key is past its command entry, whatever clock the page still shows
+    // (END's prompt under the last turn screen); after Enter, the entry's last frames still show
+    // the line entered, and the next entry starts with an empty line.
+    bool entry = clock.has_value() && !program_waits_for_key;
+    if (entry && memory.entered) {
+        // The page seen before Enter, looked at again, is no new entry: its clock has not moved.
+        entry = prompt_line(screen) == "" && clock != memory.entered_clock;
+        memory.entered = !entry;
+    }
+    memory.at_prompt = entry;
     if (!memory.watching || screen != memory.candidate) {
         memory.candidate = std::move(screen);
         memory.candidate_since_ms = now_ms;
         memory.watching = true;
+        // A new page may wait for a key of its own.
+        memory.key_wait_told = false;
         return actions;
     }
-    if (now_ms - memory.candidate_since_ms >= screen_settle_ms) take_screen(memory, memory.candidate, actions);
+    if (now_ms - memory.candidate_since_ms < screen_settle_ms) return actions;
+    take_screen(memory, memory.candidate, memory.entered && clock && !program_waits_for_key, actions);
+    if (memory.at_prompt && !memory.entry_told) {
+        actions.push_back({ActionKind::cue, prompt_cue});
+        memory.entry_told = true;
+    }
+    if (!memory.at_prompt && program_waits_for_key && !memory.key_wait_told) {
+        actions.push_back({ActionKind::cue, key_cue});
+        memory.key_wait_told = true;
+    }
     return actions;
+}
+
+std::vector<Action> observe_page(SpeechMemory& memory, const PageText& page, uint32_t now_ms) {
+    return observe_page(memory, page, now_ms, false);
 }
 
 std::vector<Action> press_key(SpeechMemory& memory, KeyInput key, uint32_t now_ms) {
     std::vector<Action> actions{{ActionKind::cancel, ""}};
+    // A key pressed while the program waits ends the wait: no cue for it any more; and what comes
+    // next is new, to be read or cued.
+    memory.key_wait_told = true;
+    if (!memory.at_prompt) memory.entry_told = false;
     switch (key.kind) {
     case SpeechKey::repeat_screen: {
         const std::string text = reading(memory.stable, {});
@@ -236,9 +378,25 @@ std::vector<Action> press_key(SpeechMemory& memory, KeyInput key, uint32_t now_m
         if (!memory.at_prompt) break;
         actions.push_back({ActionKind::command, memory.typed});
         memory.typed.clear();
-        // The line is handed over: the next keys wait for the next entry's clock.
+        // The line is handed over: the next keys wait for the next entry's clock, which is told.
         memory.at_prompt = false;
+        memory.entered = true;
+        memory.entered_clock = memory.clock_seconds;
+        memory.entry_told = false;
         break;
+    case SpeechKey::slower:
+    case SpeechKey::faster: {
+        const int step = key.kind == SpeechKey::faster ? rate_step : -rate_step;
+        const int rate = std::clamp(memory.rate + step, -rate_limit, rate_limit);
+        if (rate == memory.rate) {
+            actions.push_back({ActionKind::say_notice, key.kind == SpeechKey::faster ? "Fastest" : "Slowest"});
+            break;
+        }
+        memory.rate = rate;
+        actions.push_back({ActionKind::set_rate, std::to_string(rate)});
+        actions.push_back({ActionKind::say_notice, key.kind == SpeechKey::faster ? "Faster" : "Slower"});
+        break;
+    }
     case SpeechKey::other:
         break;
     }

@@ -9,8 +9,8 @@
 namespace speech {
 namespace {
 
-// BIOS scan codes times 256: F1 0x3B, F2 0x3C, F3 0x3D, F4 0x3E.
-constexpr int32_t f1 = 0x3B00, f2 = 0x3C00, f3 = 0x3D00, f4 = 0x3E00;
+// BIOS scan codes times 256: F1 0x3B, F2 0x3C, F3 0x3D, F4 0x3E, F5 0x3F, F6 0x40.
+constexpr int32_t f1 = 0x3B00, f2 = 0x3C00, f3 = 0x3D00, f4 = 0x3E00, f5 = 0x3F00, f6 = 0x4000;
 
 TEST(SpeechKeys, KeysAsSpeechReadsThem) {
     const struct {
@@ -20,7 +20,8 @@ TEST(SpeechKeys, KeysAsSpeechReadsThem) {
     } cases[] = {
         {f2, SpeechKey::repeat_screen, 0}, {f3, SpeechKey::time_left, 0}, {8, SpeechKey::backspace, 0},
         {13, SpeechKey::enter, 0},         {'a', SpeechKey::character, 'a'}, {' ', SpeechKey::character, ' '},
-        {'~', SpeechKey::character, '~'},  {f1, SpeechKey::other, 0},      {f4, SpeechKey::other, 0},
+        {'~', SpeechKey::character, '~'},  {f1, SpeechKey::other, 0},      {f4, SpeechKey::slower, 0},
+        {f5, SpeechKey::faster, 0},        {f6, SpeechKey::other, 0},
         {27, SpeechKey::other, 0},         {100304, SpeechKey::other, 0},  {0x4800, SpeechKey::other, 0},
     };
     for (const auto& c : cases) {
@@ -30,13 +31,13 @@ TEST(SpeechKeys, KeysAsSpeechReadsThem) {
     }
 }
 
-TEST(SpeechKeys, OnlyF2AndF3AreKeptAndTheHelpNamesThem) {
-    for (int32_t code : {f1, f4, 8, 13, int32_t{'a'}, 100304}) EXPECT_FALSE(kept_for_speech(code)) << code;
-    EXPECT_TRUE(kept_for_speech(f2));
-    EXPECT_TRUE(kept_for_speech(f3));
+TEST(SpeechKeys, OnlyF2ToF5AreKeptAndTheHelpNamesThem) {
+    for (int32_t code : {f1, f6, 8, 13, int32_t{'a'}, 100304}) EXPECT_FALSE(kept_for_speech(code)) << code;
     const std::string help = game::help_text("marrowgate");
-    EXPECT_NE(help.find("  F2 "), std::string::npos) << help;
-    EXPECT_NE(help.find("  F3 "), std::string::npos) << help;
+    for (const auto& [code, name] : {std::pair{f2, "  F2 "}, {f3, "  F3 "}, {f4, "  F4 "}, {f5, "  F5 "}}) {
+        EXPECT_TRUE(kept_for_speech(code)) << name;
+        EXPECT_NE(help.find(name), std::string::npos) << help;
+    }
 }
 
 int front_end_frames = 0;

@@ -20,7 +20,6 @@ namespace speech_test {
 using game_test::Moment;
 using game_test::Script;
 using game_test::tap;
-using game_test::type_line;
 
 // A service with the one sink, watching pages and keys as the game executable has it watch them.
 inline std::unique_ptr<speech::SpeechService> watched_service(std::unique_ptr<speech::ActionSink> sink, bool speech_on) {
@@ -67,13 +66,13 @@ public:
         });
         return *this;
     }
-    // The line is typed once the entry's first frame, with its clock, is shown and has stood still.
+    // The line is typed once the entry's first frame, with its clock, is shown and has stood still,
+    // a key a frame as a typist's keys come, then Enter.
     ListeningScript& command(const std::string& line, std::string label = "") {
         script_.add(Moment::entry, std::move(label), [] {});
-        script_.add(Moment::frame, "", [service = &service_, line] {
-            let_stand(*service);
-            type_line(line);
-        });
+        script_.add(Moment::frame, "", [service = &service_] { let_stand(*service); });
+        for (const char c : line) script_.add(Moment::frame, "", [c] { tap(static_cast<unsigned char>(c)); });
+        script_.add(Moment::frame, "", [] { tap(13); });
         return *this;
     }
     ListeningScript& end_key(std::string label = "") {

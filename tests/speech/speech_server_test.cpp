@@ -8,11 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <regex>
+#include <thread>
 
 #include "speech/speech_keys.h"
 #include "speech/speechd_voice.h"
@@ -25,24 +28,47 @@ namespace {
 
 using speech_test::StandInSpeechServer;
 
-std::string collapsed(const std::string& text) {
+// A line's words: letters, digits and other characters beyond ASCII, every run of anything else
+// one space (speech adds full stops and pauses, and leaves out box sides and dashes).
+std::string words_of(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-        out += c;
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || u >= 128 || c == '\n') {
+            out += c;
+        } else if (!out.empty() && out.back() != ' ' && out.back() != '\n') {
+            out += ' ';
+        }
     }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
+    std::string trimmed;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == ' ' && (i + 1 == out.size() || out[i + 1] == '\n')) continue;
+        trimmed += out[i];
+    }
+    return trimmed;
 }
 
-// The spoken texts that hold the row (spaces collapsed), by their place in the order spoken.
+// The spoken texts that hold the row (as words), by their place in the order spoken.
 std::vector<size_t> places_of(const std::vector<std::string>& spoken, const std::string& row) {
     std::vector<size_t> places;
     for (size_t i = 0; i < spoken.size(); ++i) {
-        std::string text = "\n" + spoken[i] + "\n";
-        if (text.find("\n" + collapsed(row) + "\n") != std::string::npos) places.push_back(i);
+        std::string text = "\n" + words_of(spoken[i]) + "\n";
+        if (text.find("\n" + words_of(row) + "\n") != std::string::npos) places.push_back(i);
     }
     return places;
+}
+
+// The texts spoken, for a failure's message.
+std::string listed(const std::vector<std::string>& spoken) {
+    std::string text;
+    for (const std::string& s : spoken) text += "[" + s.substr(0, 50) + "] ";
+    return text;
+}
+
+// The texts spoken, the cues after screens left out.
+std::vector<std::string> without_cues(std::vector<std::string> spoken) {
+    std::erase_if(spoken, [](const std::string& text) { return text == "Press a key." || text == "Prompt."; });
+    return spoken;
 }
 
 // A speech service with the voice, watching the game, against the stand-in server.
@@ -69,7 +95,7 @@ protected:
 TEST_F(StandInServer, TheShortestWinIsSpokenScreenByScreenEachOnceInOrder) {
     game_test::ScriptedGame game(speech_test::shortest_win(*service_));
     ASSERT_NO_FATAL_FAILURE(speech_test::play_watched(game, service_));
-    const std::vector<std::string> spoken = server_->spoken();
+    const std::vector<std::string> spoken = without_cues(server_->spoken());
     EXPECT_EQ(server_->clients(), 1);
 
     // What each screen must say, taken from the screens the game showed: the introduction's rows,
@@ -101,6 +127,13 @@ TEST_F(StandInServer, TheShortestWinIsSpokenScreenByScreenEachOnceInOrder) {
         ++place;
     }
     EXPECT_EQ(spoken.size(), screens.size()) << "one text for each screen, none for the clock";
+    // END's wait for its key is announced after its words (the script presses the other waits'
+    // keys before the runtime calls them waits); the turn screens were read, so none is cued.
+    const std::vector<std::string> all = server_->spoken();
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all.back(), "Press a key.");
+    EXPECT_EQ(places_of({all[all.size() - 2]}, game.screen("end").row(25)), std::vector<size_t>{0});
+    EXPECT_EQ(std::count(all.begin(), all.end(), "Prompt."), 0) << listed(all);
     // The turn screen's header is read with the first room only; the second reads what changed.
     EXPECT_EQ(places_of(spoken, "/Written by: Norvale").size(), 1u);
     EXPECT_EQ(places_of(spoken, "If you are stuck just type HELP.").size(), 1u);
@@ -137,7 +170,7 @@ TEST_F(StandInServer, TheSpeechKeysRepeatAndTellTheTimeWithoutReachingTheGame) {
     game_test::ScriptedGame game(script.take());
     ASSERT_NO_FATAL_FAILURE(speech_test::play_watched(game, service_));
 
-    const std::vector<std::string> spoken = server_->spoken();
+    const std::vector<std::string> spoken = without_cues(server_->spoken());
     ASSERT_GE(spoken.size(), 8u);
     const std::string intro_row = game.screen("intro 1").row(3);
     ASSERT_FALSE(intro_row.empty());
@@ -152,6 +185,137 @@ TEST_F(StandInServer, TheSpeechKeysRepeatAndTellTheTimeWithoutReachingTheGame) {
     EXPECT_TRUE(std::regex_match(spoken[room_places[0] + 1], std::regex("29 minutes [1-5]?[0-9] seconds left")))
         << spoken[room_places[0] + 1];
     EXPECT_EQ(spoken[room_places[0]], spoken[room_places[1]]) << "the whole turn screen both times";
+}
+
+// The clock row's minutes and seconds as the game prints them (" ###:##.###" from column 32).
+double clock_on_screen() {
+    const std::string row = game_test::Screen::take().row(2);
+    int minutes = 0;
+    double seconds = 0;
+    EXPECT_EQ(std::sscanf(row.c_str(), " %d:%lf", &minutes, &seconds), 2) << "[" << row << "]";
+    return minutes * 60 + seconds;
+}
+
+// Moves the game's clock on so that the countdown shows `seconds` within the current minute less one.
+void clock_to(double seconds_in_minute) {
+    const double left = clock_on_screen();
+    const double target = (std::floor(left / 60) - 1) * 60 + seconds_in_minute;
+    dynamic_cast<game_test::ScriptedTime&>(rt::time_source()).now_ms += static_cast<uint32_t>((left - target) * 1000);
+}
+
+TEST_F(StandInServer, RepeatsWalksBackAndTheClocksShortSecondsAreAllHeard) {
+    speech_test::ListeningScript script(*service_);
+    SpeechService* service = service_.get();
+    script.any_key().any_key().any_key();
+    script.command("HELP", "room 1").any_key("help 1").command("HELP").any_key("help 2");
+    script.command("WEST").command("EAST", "room 4").command("WEST").command("EAST").command("WEST");
+    // At room 4: the clock under ten seconds, then in its last half second, while typing.
+    script.add(game_test::Moment::entry, "room 4 again", [] {});
+    std::vector<std::string> clock_rows;
+    const auto frame = [&script](std::function<void()> action) { script.add(game_test::Moment::frame, "", action); };
+    frame([] { clock_to(9.5); });
+    frame([service, &clock_rows] {
+        clock_rows.push_back(game_test::Screen::take().row(2));
+        speech_test::let_stand(*service);
+        game_test::type_keys("AB");
+    });
+    frame([] {});
+    frame([] {});
+    frame([service] {
+        speech_test::let_stand(*service);
+        game_test::tap(8);
+    });
+    frame([] { clock_to(59.8); });
+    frame([service, &clock_rows] {
+        clock_rows.push_back(game_test::Screen::take().row(2));
+        speech_test::let_stand(*service);
+        game_test::type_keys("C");
+    });
+    frame([] {});
+    frame([service] {
+        speech_test::let_stand(*service);
+        game_test::tap(13);
+    });
+    script.command("END");
+    script.end_key();
+    game_test::ScriptedGame game(script.take());
+    ASSERT_NO_FATAL_FAILURE(speech_test::play_watched(game, service_));
+
+    // The clock did show both forms (the seconds' two places: a space, a minus sign).
+    ASSERT_EQ(clock_rows.size(), 2u);
+    EXPECT_TRUE(std::regex_match(clock_rows[0], std::regex(" {31} +[0-9]+: 9\\.[0-9]{3}"))) << clock_rows[0];
+    EXPECT_TRUE(std::regex_match(clock_rows[1], std::regex(" {31} +[0-9]+:-0\\.[0-9]{3}"))) << clock_rows[1];
+    // Every letter echoed, Backspace saying the letter it took; nothing said "blank".
+    std::string echoed;
+    for (const std::string& c : server_->characters()) echoed += c == "space" ? " " : c;
+    EXPECT_EQ(echoed, "HELP" "HELP" "WEST" "EAST" "WEST" "EAST" "WEST" "AB" "B" "C" "END");
+    const std::vector<std::string> all = server_->spoken();
+    EXPECT_EQ(std::count(all.begin(), all.end(), "blank"), 0);
+
+    // The help read both times; each room read each time it was walked into; the turn screen
+    // after each help screen cued, not read; the unknown command AC answered by the cue.
+    const std::vector<std::string> spoken = without_cues(all);
+    EXPECT_EQ(places_of(spoken, game.screen("help 1").row(3)).size(), 2u) << game.screen("help 1").row(3);
+    EXPECT_EQ(places_of(spoken, game.screen("room 1").row(17)).size(), 3u) << game.screen("room 1").row(17);
+    EXPECT_EQ(places_of(spoken, game.screen("room 4").row(17)).size(), 3u) << game.screen("room 4").row(17);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "Prompt."), 3) << listed(all);
+    // END under the last turn screen says its own prompt only, and that it waits for a key.
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[all.size() - 2], "Press any key to continue.") << listed(all);
+    EXPECT_EQ(all.back(), "Press a key.");
+    EXPECT_EQ(places_of(spoken, "If you are stuck just type HELP.").size(), 1u) << "the header is read once";
+}
+
+// The punctuation and rate settings the server was asked for, in order.
+std::vector<std::string> voice_settings(const StandInSpeechServer& server) {
+    std::vector<std::string> kept;
+    for (const std::string& line : server.settings()) {
+        if (line.starts_with("SET SELF PUNCTUATION ") || line.starts_with("SET SELF RATE ")) kept.push_back(line);
+    }
+    return kept;
+}
+
+// The server stops mid-game: the next keys and screens neither end the process (the lost
+// connection's writes would raise SIGPIPE) nor say more than one line; once the server is back,
+// the next screen after the pause connects again, with the player's rate and the punctuation kept.
+TEST(LostSpeechServer, TheGameGoesOnSilentAndSpeechComesBackWithTheServer) {
+    const std::string path =
+        testing::TempDir() + "marrowgate_lost_speech_" + std::to_string(::getpid()) + ".sock";
+    auto server = std::make_unique<StandInSpeechServer>(path);
+    ASSERT_TRUE(server->listening());
+    ::setenv("SPEECHD_ADDRESS", server->address().c_str(), 1);
+    ::setenv("SPEECHD_CMD", "/bin/false", 1);
+    constexpr uint32_t retry_after_ms = 300;
+    SpeechdVoice voice(retry_after_ms);
+    testing::internal::CaptureStderr();
+    voice.start();
+    voice.carry_out({{ActionKind::say, "one"}, {ActionKind::set_rate, "20"}});
+    ASSERT_TRUE(voice.connected());
+    EXPECT_EQ(server->spoken(), std::vector<std::string>{"one"});
+    EXPECT_EQ(voice_settings(*server),
+              (std::vector<std::string>{"SET SELF PUNCTUATION none", "SET SELF RATE 0", "SET SELF RATE 20"}));
+
+    server.reset();
+    for (int i = 0; i < 3; ++i) {
+        voice.carry_out({{ActionKind::cancel, ""}, {ActionKind::say_character, "A"}, {ActionKind::say, "lost"}});
+    }
+    EXPECT_FALSE(voice.connected());
+    voice.carry_out({{ActionKind::set_rate, "30"}});
+    server = std::make_unique<StandInSpeechServer>(path);
+    voice.carry_out({{ActionKind::say, "too soon"}});
+    EXPECT_FALSE(voice.connected()) << "no new try before the pause is over";
+    std::this_thread::sleep_for(std::chrono::milliseconds(retry_after_ms + 50));
+    voice.carry_out({{ActionKind::cancel, ""}, {ActionKind::say_notice, "a notice waits for a screen"}});
+    EXPECT_FALSE(voice.connected());
+    voice.carry_out({{ActionKind::say, "back"}, {ActionKind::cue, "Press a key."}});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(voice.connected());
+    EXPECT_EQ(server->spoken(), (std::vector<std::string>{"back", "Press a key."}));
+    EXPECT_EQ(voice_settings(*server), (std::vector<std::string>{"SET SELF PUNCTUATION none", "SET SELF RATE 30"}));
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(said.rfind("marrowgate: speech is off: ", 0), 0u) << said;
+    ::unsetenv("SPEECHD_ADDRESS");
+    ::unsetenv("SPEECHD_CMD");
 }
 
 // In a child process that ends with _Exit, as the game does: the client library keeps the error

@@ -49,6 +49,11 @@ public:
         std::lock_guard lock(mutex_);
         return characters_;
     }
+    // The settings asked for ("SET SELF RATE 30"), in order.
+    std::vector<std::string> settings() const {
+        std::lock_guard lock(mutex_);
+        return settings_;
+    }
     int cancels() const { return cancels_.load(); }
     int clients() const { return clients_.load(); }
 
@@ -127,6 +132,10 @@ private:
                 reply(client, "231 HAPPY HACKING");
                 return;
             } else {
+                if (command == "SET") {
+                    std::lock_guard lock(mutex_);
+                    settings_.push_back(line);
+                }
                 reply(client, "200 OK");
             }
         }
@@ -143,7 +152,7 @@ private:
     std::atomic<bool> stopping_{false};
     std::atomic<int> cancels_{0}, clients_{0};
     mutable std::mutex mutex_;
-    std::vector<std::string> spoken_, characters_;
+    std::vector<std::string> spoken_, characters_, settings_;
     std::thread thread_;
 };
 

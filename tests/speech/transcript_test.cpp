@@ -64,14 +64,19 @@ TEST(Transcript, ScreensAndCommandsAppendedAfterWhatWasThere) {
                            {ActionKind::screen, ""},
                            {ActionKind::screen, "Room again"},
                            {ActionKind::prompt, ">"},
+                           {ActionKind::cue, "Prompt."},
+                           {ActionKind::command, ""},
+                           {ActionKind::screen, "Room again"},
+                           {ActionKind::prompt, ">"},
                            {ActionKind::screen, "Too late"},
                            {ActionKind::more_rows, "Press any key"}});
     transcript.reset();
     EXPECT_EQ(read_file(path),
               "an earlier session\n"
-              "Marrowgate transcript, 2026-01-02 03:04\n"
+              "\nMarrowgate transcript, 2026-01-02 03:04\n"
               "\nIntro \xE2\x99\xA5\n"
               "\nRoom text\n> LOOK\n"
+              "\nRoom again\n> \n"
               "\nRoom again\n>\n"
               "\nToo late\nPress any key\n");
     std::remove(path.c_str());
