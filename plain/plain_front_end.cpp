@@ -17,6 +17,7 @@
 #include "plain/plain_output.h"
 #include "plain/ready_watch.h"
 #include "runtime/core/shared_flags.h"
+#include "runtime/core/thread_wakeups.h"
 #include "runtime/core/threads.h"
 #include "runtime/input/key_buffer.h"
 #include "runtime/input/key_press.h"
@@ -58,16 +59,21 @@ bool shows_clock() { return clock_on_page.load(); }
 GameLook look_at_game(speech::SpeechService& service) {
     GameLook game;
     game.shows_clock = shows_clock();
-    game.waits_for_key = rt::program_waits_for_key();
+    game.key_wait = rt::key_wait_now();
+    game.waits_for_key = game.key_wait != 0;
     game.key_events_taken = rt::key_queues.hit_ring.empty();
     game.key_buffer_empty = rt::key_buffer_empty();
     game.pages_posted = service.pages_posted();
     game.pages_settled = service.pages_settled();
+    game.settled_key_wait = service.settled_page_key_wait();
     return game;
 }
 
 Wait wait_until_ready(ReadyWatch& watch, speech::SpeechService& service) {
     for (;;) {
+        // A signal only sets the close request: the display thread, which may be resting, is woken
+        // from here to end the game.
+        if (rt::flags.close_request.load() != 0) rt::wake_display();
         if (const Wait wait = watch.look(look_at_game(service)); wait != Wait::none) return wait;
         std::this_thread::sleep_for(look_interval);
     }

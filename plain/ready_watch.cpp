@@ -14,9 +14,9 @@ Wait ReadyWatch::look(const GameLook& game) {
         seen_ = now;
         pages_when_seen_ = game.pages_posted;
     }
-    if (now == Wait::none) return Wait::none;
-    if (game.pages_settled <= pages_when_seen_ || game.pages_settled < game.pages_posted) return Wait::none;
-    return now;
+    if (now == Wait::none || game.pages_settled < game.pages_posted) return Wait::none;
+    if (now == Wait::key) return game.key_wait != 0 && game.settled_key_wait == game.key_wait ? now : Wait::none;
+    return game.pages_settled > pages_when_seen_ ? now : Wait::none;
 }
 
 }  // namespace plain

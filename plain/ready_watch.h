@@ -18,12 +18,15 @@ struct GameLook {
     // The pages the screen watch has been shown, and how many of them it has seen stand still.
     uint64_t pages_posted = 0;
     uint64_t pages_settled = 0;
+    uint32_t key_wait = 0;          // the program's wait for a key on now (rt::key_wait_now), 0 for none
+    uint32_t settled_key_wait = 0;  // the wait for a key the latest page that stood still was read in
 };
 
 class ReadyWatch {
 public:
     // The wait the game is ready in, or none. A wait counts once a page shown after it began
-    // has stood still: the wait's own screen then has been taken.
+    // has stood still: the wait's own screen then has been taken. A wait for a key knows its
+    // pages by number, since the display may make its last frame before this look sees the wait.
     Wait look(const GameLook& game);
     // Keys were typed: what was seen before is no wait for the next line.
     void typed() { seen_ = Wait::none; }

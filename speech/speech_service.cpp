@@ -30,7 +30,7 @@ uint32_t SpeechService::now_ms() const {
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count());
 }
 
-void SpeechService::post_page(PageText page) {
+void SpeechService::post_page(PageText page, uint32_t key_wait) {
     const uint32_t at = now_ms();
     const bool waits = rt::program_waits_for_key();
     PageText screen = screen_of(page, clock_shown(page).has_value());
@@ -45,12 +45,13 @@ void SpeechService::post_page(PageText page) {
         } else if (pages_settled_ == number - 1) {
             // The same screen as one already taken: it stands still too.
             pages_settled_ = number;
+            settled_key_wait_ = key_wait;
         }
         // A page after a page replaces it: the thread looks only at the latest one between keys.
         if (!posted_.empty() && std::holds_alternative<PostedPage>(posted_.back())) {
-            posted_.back() = PostedPage{std::move(page), number, at, waits};
+            posted_.back() = PostedPage{std::move(page), number, at, waits, key_wait};
         } else {
-            posted_.push_back(PostedPage{std::move(page), number, at, waits});
+            posted_.push_back(PostedPage{std::move(page), number, at, waits, key_wait});
         }
     }
     // Only a change wakes the thread: the same screen again (a ticking clock) waits for its look.
@@ -78,6 +79,11 @@ uint64_t SpeechService::pages_settled() {
     return pages_settled_;
 }
 
+uint32_t SpeechService::settled_page_key_wait() {
+    std::lock_guard lock(mutex_);
+    return settled_key_wait_;
+}
+
 bool SpeechService::takes(int32_t code) const { return speech_on_ && kept_for_speech(code); }
 
 void SpeechService::carry_out(const std::vector<Action>& actions) {
@@ -87,7 +93,7 @@ void SpeechService::carry_out(const std::vector<Action>& actions) {
 void SpeechService::run() {
     for (const auto& sink : sinks_) sink->start();
     SpeechMemory memory;
-    PostedPage latest{{}, 0, 0, false};
+    PostedPage latest{{}, 0, 0, false, 0};
     std::vector<Posted> taken;
     // When the page being watched will have stood still long enough; none while nothing is pending.
     std::optional<std::chrono::steady_clock::time_point> look_at;
@@ -130,7 +136,10 @@ void SpeechService::run() {
         }
         lock.lock();
         if (settled) {
-            pages_settled_ = std::max(pages_settled_, latest.number);
+            if (latest.number >= pages_settled_) {
+                pages_settled_ = latest.number;
+                settled_key_wait_ = latest.key_wait;
+            }
             // Pages posted while this look ran found the count behind and woke nobody: one more
             // look takes them.
             if (!posted_.empty()) wake_requested_ = true;
@@ -149,9 +158,10 @@ void (*front_end_producer)() = nullptr;
 // The page is read before the front end's producer ends the frame attempt: once it has, a
 // _DISPLAY waiting for this frame goes on and writes the page without looking out for readers.
 void produce_and_watch() {
+    const uint32_t key_wait = rt::key_wait_now();
     PageText page = read_visible_page();
     if (front_end_producer) front_end_producer();
-    watching->post_page(std::move(page));
+    watching->post_page(std::move(page), key_wait);
 }
 
 // A release is only taken with its press: speech keys are taken whole.

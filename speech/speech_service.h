@@ -24,8 +24,9 @@ public:
     // Stops the thread; actions already decided are carried out first.
     ~SpeechService();
 
-    // Any thread: the page shown now. Only the latest page between two looks counts.
-    void post_page(PageText page);
+    // Any thread: the page shown now, read during the program's wait for a key number key_wait
+    // (0: none; see rt::key_wait_now). Only the latest page between two looks counts.
+    void post_page(PageText page, uint32_t key_wait = 0);
     // Any thread: a key pressed. True when speech takes it away from the program.
     bool post_key(int32_t code);
     // Whether speech takes the key (pressed or released) away from the program.
@@ -35,6 +36,8 @@ public:
     // for the second to reach the first.
     uint64_t pages_posted();
     uint64_t pages_settled();
+    // The wait for a key during which the latest page seen to stand still was read (0: none).
+    uint32_t settled_page_key_wait();
 
 private:
     struct PostedPage {
@@ -42,6 +45,7 @@ private:
         uint64_t number;
         uint32_t at_ms;
         bool program_waits_for_key;  // when it was posted
+        uint32_t key_wait;           // the wait for a key it was read in, 0 for none
     };
     struct PostedKey {
         int32_t code;
@@ -65,6 +69,7 @@ private:
     PageText last_screen_;  // the latest page posted, clock row emptied
     uint64_t pages_posted_ = 0;
     uint64_t pages_settled_ = 0;
+    uint32_t settled_key_wait_ = 0;
     std::thread thread_;
 };
 

@@ -36,7 +36,7 @@ uint64_t real_now_ns() {
 RtString* inkey() {
     if (error_pending()) return string_new(0, true);
     if (inkey_polls.run.poll_starts(real_now_ns())) {
-        program_waiting_for_key.store(true);
+        program_begins_key_wait();
         // Without a time limit: a key press (Pause included) ends it, and so does the shutdown or a
         // timer trap, which the statement's event check then serves.
         wait_for_key_press(inkey_polls.presses_seen);

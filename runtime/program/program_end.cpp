@@ -44,7 +44,7 @@ void program_end() {
     }
     flags.autodisplay.store(1);
     wake_display();
-    program_waiting_for_key.store(true);
+    program_begins_key_wait();
     // Each pass sleeps until a key is pressed or the shutdown wakes it.
     for (;;) {
         wait_for_key_press(presses_seen);

@@ -12,9 +12,11 @@ GameLook prompt(uint64_t posted, uint64_t settled) {
             .pages_posted = posted, .pages_settled = settled};
 }
 
-GameLook key_wait(uint64_t posted, uint64_t settled) {
+// The program in its wait for a key number `wait`; the latest page that stood still was read
+// during the wait `settled_in` (0: outside any).
+GameLook key_wait(uint64_t posted, uint64_t settled, uint32_t wait = 1, uint32_t settled_in = 1) {
     return {.shows_clock = false, .waits_for_key = true, .key_events_taken = false, .key_buffer_empty = true,
-            .pages_posted = posted, .pages_settled = settled};
+            .pages_posted = posted, .pages_settled = settled, .key_wait = wait, .settled_key_wait = settled_in};
 }
 
 TEST(ReadyWatch, TheWaitShown) {
@@ -37,13 +39,28 @@ TEST(ReadyWatch, TheWaitShown) {
     }
 }
 
-TEST(ReadyWatch, ReadyOnceAPageShownAfterTheWaitBeganHasStoodStill) {
+TEST(ReadyWatch, AKeyWaitIsReadyOnceAPageReadDuringItHasStoodStill) {
     ReadyWatch watch;
-    EXPECT_EQ(watch.look(key_wait(10, 10)), Wait::none) << "page 10 may be from before the wait";
-    EXPECT_EQ(watch.look(key_wait(11, 10)), Wait::none) << "page 11 has not stood still";
-    EXPECT_EQ(watch.look(key_wait(12, 11)), Wait::none) << "page 12 has not stood still";
-    EXPECT_EQ(watch.look(key_wait(12, 12)), Wait::key);
-    EXPECT_EQ(watch.look(key_wait(13, 13)), Wait::key) << "still the same wait";
+    EXPECT_EQ(watch.look(key_wait(10, 10, 2, 1)), Wait::none) << "page 10 is the screen of the wait before";
+    EXPECT_EQ(watch.look(key_wait(10, 10, 2, 0)), Wait::none) << "page 10 was read while the program drew";
+    EXPECT_EQ(watch.look(key_wait(11, 10, 2, 0)), Wait::none) << "page 11 has not stood still";
+    EXPECT_EQ(watch.look(key_wait(11, 11, 2, 2)), Wait::key);
+    EXPECT_EQ(watch.look(key_wait(12, 12, 2, 2)), Wait::key) << "still the same wait";
+}
+
+TEST(ReadyWatch, AKeyWaitSeenOnlyAfterItsLastPageIsReady) {
+    // The display makes the waiting screen's frame and rests before the first look sees the wait:
+    // no page comes after it, and the wait must not wait for one.
+    ReadyWatch watch;
+    ASSERT_EQ(watch.look(GameLook{false, false, true, true, 7, 6}), Wait::none);
+    EXPECT_EQ(watch.look(key_wait(8, 8, 3, 3)), Wait::key);
+}
+
+TEST(ReadyWatch, APromptIsReadyOnceAPageShownAfterItWasSeenHasStoodStill) {
+    ReadyWatch watch;
+    EXPECT_EQ(watch.look(prompt(10, 10)), Wait::none) << "page 10 may be from before the prompt";
+    EXPECT_EQ(watch.look(prompt(11, 10)), Wait::none) << "page 11 has not stood still";
+    EXPECT_EQ(watch.look(prompt(11, 11)), Wait::prompt);
 }
 
 TEST(ReadyWatch, TypingMakesTheNextWaitANewOne) {
@@ -59,10 +76,10 @@ TEST(ReadyWatch, TypingMakesTheNextWaitANewOne) {
 TEST(ReadyWatch, AWaitThatChangesStartsOver) {
     ReadyWatch watch;
     watch.look(prompt(5, 5));
-    EXPECT_EQ(watch.look(key_wait(8, 8)), Wait::none) << "a new kind of wait counts from its own first look";
+    EXPECT_EQ(watch.look(key_wait(8, 8, 4, 0)), Wait::none) << "page 8 was read before the program waited";
     EXPECT_EQ(watch.look(GameLook{false, false, true, true, 9, 9}), Wait::none);
-    EXPECT_EQ(watch.look(key_wait(10, 10)), Wait::none);
-    EXPECT_EQ(watch.look(key_wait(11, 11)), Wait::key);
+    EXPECT_EQ(watch.look(key_wait(10, 10, 4, 3)), Wait::none) << "page 10 is the screen of the wait before";
+    EXPECT_EQ(watch.look(key_wait(11, 11, 4, 4)), Wait::key);
 }
 
 }  // namespace
