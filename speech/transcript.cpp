@@ -1,5 +1,8 @@
 #include "speech/transcript.h"
 
+#include <stdio_ext.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -32,12 +35,26 @@ Transcript::~Transcript() {
     if (file_) std::fclose(file_);
 }
 
+std::string transcript_stop_line(const std::string& reason) {
+    return "[The transcript stops here: " + reason + ".]\n";
+}
+
 // Each piece goes to the disk at once: the process may end at any moment (the window closed).
 void Transcript::write(const std::string& text) {
     if (!file_) return;
+    const long whole_up_to = std::ftell(file_);
     if (std::fputs(text.c_str(), file_) >= 0 && std::fflush(file_) == 0) return;
     const int failure = errno;
     std::fprintf(stderr, "marrowgate: the transcript '%s' has stopped: %s\n", path_.c_str(), std::strerror(failure));
+    // The piece a full disk cut short is taken back, which frees the room for a line saying why
+    // the file ends there; where even that cannot be written, the file ends with its last whole piece.
+    __fpurge(file_);
+    if (whole_up_to >= 0 && ::ftruncate(::fileno(file_), whole_up_to) == 0) {
+        std::clearerr(file_);
+        if (std::fputs(transcript_stop_line(std::strerror(failure)).c_str(), file_) < 0 || std::fflush(file_) != 0) {
+            __fpurge(file_);
+        }
+    }
     std::fclose(file_);
     file_ = nullptr;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The transcript: a UTF-8 text file to which each stable screen (its clock row left out) and each
 // command entered are appended, under a header line naming the game and the date. A write that
-// fails (a full disk) ends the transcript with one line on standard error; the game goes on.
+// fails (a full disk) ends the transcript with one line on standard error and, where it fits, a
+// last line in the file saying why it stops there; the game goes on.
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -14,6 +15,10 @@ namespace speech {
 
 // "Marrowgate transcript, 2026-12-13 05:40" for that local time.
 std::string transcript_header(const std::tm& local_time);
+
+// The file's last line when a write failed for `reason`: "[The transcript stops here: No space
+// left on device.]".
+std::string transcript_stop_line(const std::string& reason);
 
 class Transcript final : public ActionSink {
 public:

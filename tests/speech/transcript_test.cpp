@@ -1,8 +1,10 @@
 // The transcript: its header, the screens and commands it keeps, a file that cannot be opened, a
 // disk that fills up, and the shortest win written out as the checked-in expected transcript.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -120,6 +122,35 @@ TEST(Transcript, AFullDiskLaterStopsItOnceAndTheRestIsIgnored) {
     EXPECT_EQ(said, "marrowgate: the transcript '" + path + "' has stopped: No space left on device\n");
     std::fclose(full);
     transcript.reset();
+    std::remove(path.c_str());
+}
+
+TEST(Transcript, APieceTheDiskCannotHoldIsTakenBackForALineSayingWhyItStops) {
+    const std::string path = temporary_path("limit");
+    std::string error;
+    auto transcript = Transcript::open(path, moment(2026, 1, 1, 0, 0), error);
+    ASSERT_TRUE(transcript) << error;
+    transcript->carry_out({{ActionKind::screen, "kept"}});
+    const std::string whole = read_file(path);
+    // A file-size limit stands in for a disk that fills in the middle of a long screen: room is
+    // left for a short line, not for the screen.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = whole.size() + 200;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    testing::internal::CaptureStderr();
+    transcript->carry_out({{ActionKind::screen, std::string(4000, 'x')}});
+    transcript->carry_out({{ActionKind::command, "LOOK"}});
+    const std::string said = testing::internal::GetCapturedStderr();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_TRUE(transcript->stopped());
+    EXPECT_EQ(said, "marrowgate: the transcript '" + path + "' has stopped: File too large\n");
+    transcript.reset();
+    EXPECT_EQ(read_file(path), whole + "[The transcript stops here: File too large.]\n");
     std::remove(path.c_str());
 }
 
