@@ -1,9 +1,15 @@
 #include "plain/plain_text.h"
 
+#include <utility>
+
+#include "speech/plain_rows.h"
+
 namespace plain {
 
 std::string PlainText::actions(const std::vector<speech::Action>& actions) {
     std::string text;
+    // Written in runs: a screen's text depends on the actions after it (its prompt).
+    std::vector<speech::Action> run;
     for (const speech::Action& action : actions) {
         switch (action.kind) {
         case speech::ActionKind::screen:
@@ -16,15 +22,15 @@ std::string PlainText::actions(const std::vector<speech::Action>& actions) {
             // Other notices answer keys that only speech hears.
             if (time_answers_owed_ > 0) {
                 --time_answers_owed_;
-                text += answer(action.text);
+                text += lines_.text_for(std::exchange(run, {})) + answer(action.text);
             }
             continue;
         default:
             break;
         }
-        text += lines_.text_for({action});
+        run.push_back(action);
     }
-    return text;
+    return text + lines_.text_for(run);
 }
 
 std::string PlainText::waiting(Wait wait) {
@@ -46,8 +52,9 @@ std::string PlainText::front_end_line(std::string_view line) {
 }
 
 std::string PlainText::again() const {
-    if (last_screen_.empty()) return {};
-    return "\n" + last_screen_ + "\n";
+    const std::string text = speech::plain_text(speech::rows_of(last_screen_));
+    if (text.empty()) return {};
+    return "\n" + text + "\n";
 }
 
 }  // namespace plain

@@ -1,7 +1,8 @@
 #pragma once
 // What the plain front end writes, decided without writing it: the screens and commands in the
-// transcript's form with the prompt shown at once, a line at each wait for a key, and the answers
-// to the front end's own lines. Each call returns the text to write next.
+// transcript's reading form (no drawing, only what is new on the next turn) with the prompt shown
+// at once, a line at each wait for a key, and the answers to the front end's own lines. Each call
+// returns the text to write next.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,9 @@ class PlainText {
 public:
     // echo_lines: whether what is read is written back (standard input is no terminal that
     // echoes the typing itself).
-    explicit PlainText(bool echo_lines) : lines_(speech::ScreenLines::PromptRow::shown, echo_lines), echo_(echo_lines) {}
+    explicit PlainText(bool echo_lines)
+        : lines_(speech::ScreenLines::PromptRow::shown, echo_lines, speech::ScreenLines::Form::reading),
+          echo_(echo_lines) {}
 
     // The screen watch's decisions: screens, added rows, the prompt, the command entered, and the
     // time left when a "/time" asked for it.
@@ -31,7 +34,7 @@ public:
     // "/time" was asked: the next time-left notice answers it.
     void time_asked() { ++time_answers_owed_; }
     bool time_answer_owed() const { return time_answers_owed_ > 0; }
-    // The last screen written, with what was added under it, once more.
+    // The last screen taken, with what was added under it, once more: whole, without its drawing.
     std::string again() const;
     // A line of the front end's own.
     static std::string answer(std::string_view text) { return std::string(text) + "\n"; }

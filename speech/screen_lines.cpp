@@ -1,11 +1,24 @@
 #include "speech/screen_lines.h"
 
+#include <utility>
+
+#include "speech/plain_rows.h"
+
 namespace speech {
 
 std::string ScreenLines::text_for(const std::vector<Action>& actions) {
     std::string text;
-    for (const Action& action : actions) text += text_of(action);
+    for (size_t i = 0; i < actions.size(); ++i) {
+        text += text_of(actions[i], i + 1 < actions.size() && actions[i + 1].kind == ActionKind::prompt);
+    }
     return text;
+}
+
+std::string ScreenLines::screen_text(const std::string& text, bool at_prompt) {
+    if (form_ == Form::record || text.empty()) return text;
+    PageText rows = rows_of(text);
+    if (at_prompt) rows = new_turn_rows(std::exchange(last_turn_, rows), rows);
+    return plain_text(rows);
 }
 
 std::string ScreenLines::close_prompt() {
@@ -20,7 +33,7 @@ std::string ScreenLines::prompt_again() {
     return prompt_ + " ";
 }
 
-std::string ScreenLines::text_of(const Action& action) {
+std::string ScreenLines::text_of(const Action& action, bool at_prompt) {
     // What ends the prompt's line when a screen comes without a command (the time ran out).
     const auto end_prompt = [this] {
         if (holding_prompt_) {
@@ -33,11 +46,17 @@ std::string ScreenLines::text_of(const Action& action) {
     case ActionKind::screen: {
         std::string text = end_prompt();
         // A blank page between two screens is no screen to keep.
-        if (!action.text.empty()) text += "\n" + action.text + "\n";
+        if (action.text.empty()) return text;
+        const std::string rows = screen_text(action.text, at_prompt);
+        if (!rows.empty()) return text + "\n" + rows + "\n";
+        // The turn screen back as the reader last had it: the prompt is back.
+        if (at_prompt) text += std::string(prompt_cue) + "\n";
         return text;
     }
-    case ActionKind::more_rows:
-        return end_prompt() + action.text + "\n";
+    case ActionKind::more_rows: {
+        const std::string rows = screen_text(action.text, false);
+        return end_prompt() + (rows.empty() ? std::string() : rows + "\n");
+    }
     case ActionKind::prompt:
         prompt_ = action.text;
         if (prompt_row_ == PromptRow::held) {

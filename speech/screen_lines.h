@@ -2,6 +2,8 @@
 // Screens and the commands entered, as lines of text: the form the transcript keeps and the plain
 // front end writes. A new screen follows an empty line; rows a screen adds under what it showed
 // follow as they come; the command entered at the prompt stands on the prompt's row ("> WEST").
+// The record keeps every screen whole; the reading form leaves out the drawing and what the reader
+// has read already (the title on the next turn, the turn screen back after a reply).
 #include <string>
 #include <vector>
 
@@ -15,10 +17,14 @@ public:
         held,   // kept until its command comes, then written with it: a record after the fact
         shown,  // written at once without its line end, for a player to type after
     };
+    enum class Form {
+        record,   // every screen whole, as the page shows it
+        reading,  // the screens' words as they are new to a reader
+    };
     // echo_commands: whether a shown prompt's command is written after it; not where the player's
     // terminal has already echoed the typing.
-    explicit ScreenLines(PromptRow prompt_row, bool echo_commands = true)
-        : prompt_row_(prompt_row), echo_commands_(echo_commands) {}
+    explicit ScreenLines(PromptRow prompt_row, bool echo_commands = true, Form form = Form::record)
+        : prompt_row_(prompt_row), echo_commands_(echo_commands), form_(form) {}
 
     // The text recording the actions; empty when they record nothing.
     std::string text_for(const std::vector<Action>& actions);
@@ -31,10 +37,15 @@ public:
     std::string prompt_again();
 
 private:
-    std::string text_of(const Action& action);
+    // at_prompt: the screen is a turn screen, its prompt the next action.
+    std::string text_of(const Action& action, bool at_prompt);
+    // A screen's or added rows' text in the form chosen, without its line end; empty for none.
+    std::string screen_text(const std::string& text, bool at_prompt);
 
     PromptRow prompt_row_;
     bool echo_commands_;
+    Form form_;
+    PageText last_turn_;  // the rows of the last turn screen, in the reading form
     std::string prompt_;        // the prompt row of the last screen taken at the prompt
     bool holding_prompt_ = false;
     bool prompt_open_ = false;

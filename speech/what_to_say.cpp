@@ -192,7 +192,7 @@ bool shows_typed(const PageText& page, const std::string& typed) {
 
 }  // namespace
 
-std::string readable_row(const std::string& row) {
+std::string undrawn_row(const std::string& row) {
     // Rules and box lines out first, so that a word touching one keeps its letters.
     std::string kept;
     for (size_t at = 0; at < row.size();) {
@@ -202,6 +202,23 @@ std::string readable_row(const std::string& row) {
         if (run - at < 4 || c >= 128 || !std::ispunct(c)) kept.append(row, at, run - at);
         at = run;
     }
+    // A box's sides: the slashes and bars around the words inside.
+    std::string text;
+    for (size_t at = 0; at < kept.size();) {
+        const size_t start = kept.find_first_not_of(' ', at);
+        text.append(kept, at, std::min(start, kept.size()) - at);
+        if (start == std::string::npos) break;
+        const size_t end = std::min(kept.find(' ', start), kept.size());
+        const std::string word = kept.substr(start, end - start);
+        const size_t first = word.find_first_not_of("/\\|");
+        if (first != std::string::npos) text += word.substr(first, word.find_last_not_of("/\\|") - first + 1);
+        at = end;
+    }
+    return text;
+}
+
+std::string readable_row(const std::string& row) {
+    const std::string kept = undrawn_row(row);
     std::string text;
     bool pause = false;
     size_t at = 0;
@@ -210,7 +227,7 @@ std::string readable_row(const std::string& row) {
         if (start == std::string::npos) break;
         if (start - at >= 2) pause = true;
         const size_t end = std::min(kept.find(' ', start), kept.size());
-        std::string word = kept.substr(start, end - start);
+        const std::string word = kept.substr(start, end - start);
         at = end;
         const bool readable = std::any_of(word.begin(), word.end(), [](char ch) {
             const unsigned char u = static_cast<unsigned char>(ch);
@@ -220,9 +237,6 @@ std::string readable_row(const std::string& row) {
             pause = true;
             continue;
         }
-        // A box's sides: the slashes and bars around the words inside.
-        const size_t first = word.find_first_not_of("/\\|"), last = word.find_last_not_of("/\\|");
-        word = word.substr(first, last - first + 1);
         if (!text.empty()) {
             const bool stops = std::string(",;:.!?").find(text.back()) != std::string::npos;
             text += pause && !stops ? ", " : " ";

@@ -119,11 +119,14 @@ std::vector<Action> press_key(SpeechMemory& memory, KeyInput key, uint32_t now_m
 // The words for seconds left: "29 minutes 41 seconds left".
 std::string time_left_words(double seconds);
 
-// A row as it is read: runs of four or more of the same punctuation mark (the lines of boxes and
-// rules) left out, then every word without a letter or digit (a lone ">", a box's corner), and the
-// slashes and bars on a word's outer edges (a box's sides); the words left joined by single spaces,
-// or by ", " where a gap of two spaces or more or a word left out stood between them; empty when
-// no word is left.
+// A row with its box drawing left out: runs of four or more of the same punctuation mark (the lines
+// of boxes and rules), and the slashes and bars on a word's outer edges (a box's sides); the spaces
+// between words stay as they were.
+std::string undrawn_row(const std::string& row);
+
+// A row as it is read: its box drawing left out, then every word without a letter or digit (a lone
+// ">", a box's corner); the words left joined by single spaces, or by ", " where a gap of two
+// spaces or more or a word left out stood between them; empty when no word is left.
 std::string readable_row(const std::string& row);
 
 // The exits shown by a compass around a "+" on the row `at` ("*---* W + E *---*", N above and S

@@ -73,6 +73,25 @@ TEST(PlainText, AgainShowsTheScreenWithTheRowsAddedToIt) {
     EXPECT_EQ(text.again(), "\nPage two\nPress any key to Continue...\n") << "a blank page is no screen";
 }
 
+TEST(PlainText, TheNextTurnWritesWhatIsNewAndAgainTheWholeScreen) {
+    PlainText text(true);
+    const std::string first = "  /Title\\\n\n*-* W +   *-*\n\n\nRoom A.";
+    const std::string second = "  /Title\\\n\n*-*   + E *-*\n\n\nRoom B.";
+    EXPECT_EQ(text.actions({{ActionKind::screen, first}, {ActionKind::prompt, ">"}}), "\nTitle\nExits: west.\n\nRoom A.\n> ");
+    text.actions({{ActionKind::command, "WEST"}});
+    // The time is asked for between the screen and its prompt: still the next turn's screen.
+    text.time_asked();
+    EXPECT_EQ(text.actions({{ActionKind::screen, second},
+                            {ActionKind::prompt, ">"},
+                            {ActionKind::say_notice, "29 minutes 41 seconds left"}}),
+              "\nExits: east.\n\nRoom B.\n> 29 minutes 41 seconds left\n");
+    EXPECT_EQ(text.again(), "\nTitle\nExits: east.\n\nRoom B.\n");
+    text.actions({{ActionKind::command, "HELP"}});
+    text.actions({{ActionKind::screen, "HELP"}});
+    EXPECT_EQ(text.actions({{ActionKind::screen, second}, {ActionKind::prompt, ">"}, {ActionKind::cue, "Prompt."}}),
+              "Prompt.\n> ");
+}
+
 TEST(PlainText, EndOfInputEndsTheOpenPromptsLine) {
     PlainText text(true);
     text.actions(turn_screen);

@@ -2,7 +2,7 @@
 # The front end's own lines at the first prompt: /time says the time left in speech's words (the
 # clock starts at 30 minutes), /again writes the turn screen again, an unknown /line is answered in
 # one line; each leaves the prompt open. A long line the game does not know, then LOOK's reply with the exits of the first room, its
-# wait, the turn screen again, and the end of the input.
+# wait, the turn screen back (not written again: "Prompt." says so), and the end of the input.
 source "$(dirname "$0")/lib/plain.bash"
 
 cat >"$WORK/input" <<'LINES'
@@ -36,8 +36,9 @@ sed -n '/^> EXAMINE THE WHOLE ROOM VERY CAREFULLY TWICE$/{n;p}' "$OUT" | grep -q
 reply=$(sed -n '/^> LOOK$/,$p' "$OUT")
 expected_reply=$'> LOOK\n\nNORTH, SOUTH, OR WEST\n\nPRESS ANY KEY...\nPress Enter to go on.'
 [[ "${reply:0:${#expected_reply}}" == "$expected_reply" ]] || fail "LOOK's reply is not the first room's exits and its wait"
-[[ $(grep -c "If you are stuck just type HELP." "$OUT") == 3 ]] ||
-  fail "not three turn screens (the first, /again's, the one after LOOK)"
-[[ "$(tail -n 1 "$OUT")" == "> " ]] || fail "the output does not end at the prompt"
+[[ $(grep -c "If you are stuck just type HELP." "$OUT") == 2 ]] ||
+  fail "not two turn screens (the first and /again's): the one back after LOOK's reply is read already"
+[[ "$(tail -n 3 "$OUT")" == $'Press Enter to go on.\nPrompt.\n> ' ]] ||
+  fail "the output does not end with the prompt back after LOOK's reply"
 [[ ! -s "$ERR" ]] || fail "standard error is not empty"
 echo "/time, /again and an unknown line were answered at the prompt; LOOK's reply and its wait followed"

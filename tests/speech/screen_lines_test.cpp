@@ -64,5 +64,38 @@ TEST(ScreenLines, ThePromptAgainOnlyWhereNoneIsOpen) {
     EXPECT_EQ(held.prompt_again(), "") << "a held prompt is never written ahead of its command";
 }
 
+// Two turn screens of one game (a title box, the compass, the help line, the room) and a reply.
+const std::string room_a = "  /Title\\\n\n*-* W +   *-*\n\n\nHelp line.\n\nRoom A.";
+const std::string room_b = "  /Title\\\n\n*-*   + E *-*\n\n\nHelp line.\n\nRoom B.";
+const std::vector<std::vector<Action>> walk = {
+    {{ActionKind::screen, room_a}, {ActionKind::prompt, ">"}, {ActionKind::say, "not written"}},
+    {{ActionKind::command, "WEST"}},
+    {{ActionKind::screen, room_b}, {ActionKind::prompt, ">"}},
+    {{ActionKind::command, "HELP"}},
+    {{ActionKind::screen, "HELP  ----  TEXT"}, {ActionKind::cue, key_cue}},
+    {{ActionKind::screen, room_b}, {ActionKind::prompt, ">"}, {ActionKind::cue, prompt_cue}},
+};
+
+TEST(ScreenLines, TheReadingFormWritesWhatIsNewToTheReader) {
+    ScreenLines lines(ScreenLines::PromptRow::shown, true, ScreenLines::Form::reading);
+    const std::vector<std::string> written = {
+        "\nTitle\nExits: west.\n\nHelp line.\n\nRoom A.\n> ",
+        "WEST\n",
+        "\nExits: east.\n\nRoom B.\n> ",
+        "HELP\n",
+        "\nHELP    TEXT\n",
+        "Prompt.\n> ",
+    };
+    for (size_t i = 0; i < walk.size(); ++i) EXPECT_EQ(lines.text_for(walk[i]), written[i]) << i;
+}
+
+TEST(ScreenLines, TheRecordKeepsEveryScreenWhole) {
+    ScreenLines lines(ScreenLines::PromptRow::held);
+    const std::vector<std::string> written = {
+        "\n" + room_a + "\n", "> WEST\n", "\n" + room_b + "\n", "> HELP\n", "\nHELP  ----  TEXT\n", "\n" + room_b + "\n",
+    };
+    for (size_t i = 0; i < walk.size(); ++i) EXPECT_EQ(lines.text_for(walk[i]), written[i]) << i;
+}
+
 }  // namespace
 }  // namespace speech
