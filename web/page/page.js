@@ -3,8 +3,8 @@
 'use strict';
 
 const canvas = document.getElementById('screen');
-// Desynchronized: a changed canvas goes to the screen without waiting for the page's next paint,
-// which halves what each frame costs the browser.
+// Desynchronized: a changed canvas goes to the screen without the page's next paint and commit,
+// which saves the browser about a quarter of what each frame costs it.
 const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
 const dialog = document.getElementById('dialog');
 const notice = document.getElementById('notice');
