@@ -16,6 +16,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 MEASURE_S = 20
+SETTLE_S = 8
 TICKS = os.sysconf('SC_CLK_TCK')
 here = os.path.dirname(os.path.abspath(__file__))
 
@@ -94,7 +95,9 @@ def main():
             first = driver.execute_script(
                 "return performance.getEntriesByName('marrowgate-first-frame').map(e => e.startTime);")
             time.sleep(0.05)
-        time.sleep(2)
+        # Loading leaves the browser busy for some seconds after the first frame (its compiling and
+        # collecting): the screen's wait is measured once that has settled.
+        time.sleep(SETTLE_S)
         key_wait = share(driver, service)
         for _ in range(3):
             key(driver, 'Space', ' ', 32, ' ')

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "runtime/core/threads.h"
+#include "runtime/core/wakeup.h"
 #include "runtime/input/key_press.h"
 #include "runtime/input/key_wait_state.h"
 #include "speech/speech_keys.h"
@@ -91,6 +92,7 @@ void SpeechService::carry_out(const std::vector<Action>& actions) {
 }
 
 void SpeechService::run() {
+    rt::rule_out_cancellation();
     for (const auto& sink : sinks_) sink->start();
     SpeechMemory memory;
     PostedPage latest{{}, 0, 0, false, 0};

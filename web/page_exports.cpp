@@ -38,16 +38,19 @@ EMSCRIPTEN_KEEPALIVE void web_key_up(const char* code, int modifier_bits) {
 
 EMSCRIPTEN_KEEPALIVE void web_focus_lost() { web::page_focus_lost(); }
 
-// The address of the newest frame's canvas bytes, 0 when none is newer; its size and the rows that
-// changed since the frame before follow.
+// The address of the newest frame's canvas bytes, 0 when none is newer; its size and the runs of
+// rows that changed since the frame before follow.
 EMSCRIPTEN_KEEPALIVE uintptr_t web_take_frame() {
     last_frame = web::take_frame();
     return reinterpret_cast<uintptr_t>(last_frame.rgba);
 }
 EMSCRIPTEN_KEEPALIVE int web_frame_width() { return last_frame.width; }
 EMSCRIPTEN_KEEPALIVE int web_frame_height() { return last_frame.height; }
-EMSCRIPTEN_KEEPALIVE int web_frame_first_changed_row() { return last_frame.changed.first; }
-EMSCRIPTEN_KEEPALIVE int web_frame_changed_rows() { return last_frame.changed.count; }
+EMSCRIPTEN_KEEPALIVE int web_frame_changed_runs() {
+    return last_frame.changed ? static_cast<int>(last_frame.changed->size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int web_frame_run_first_row(int run) { return (*last_frame.changed)[static_cast<size_t>(run)].first; }
+EMSCRIPTEN_KEEPALIVE int web_frame_run_rows(int run) { return (*last_frame.changed)[static_cast<size_t>(run)].count; }
 
 EMSCRIPTEN_KEEPALIVE int web_dialog_key(const char* code, int modifier_bits) {
     return dialog_result(web::dialog_key_down(code, modifiers_of(modifier_bits)));

@@ -3,6 +3,7 @@
 // the page of each new frame once, and the page's thread takes the newest as canvas bytes. Nothing
 // polls: a page whose picture stands still costs nothing.
 #include <cstdint>
+#include <vector>
 
 #include "web/web_pixels.h"
 
@@ -17,11 +18,13 @@ struct PageFrame {
     const uint8_t* rgba = nullptr;  // width x height x 4 bytes, rows top first
     int32_t width = 0;
     int32_t height = 0;
-    RowSpan changed;                // the rows that differ from the frame taken before
+    // The rows that differ from the frame taken before, the only ones converted again.
+    const std::vector<RowSpan>* changed = nullptr;
 };
 
-// Browser's thread: the newest ready frame put on screen and converted; rgba is null when no
-// newer frame is ready. The bytes stay until the next call. A frame of another size changes in full.
+// Browser's thread: the newest ready frame put on screen and its changed rows converted; rgba is
+// null when no newer frame is ready. The bytes and runs stay until the next call. A frame of
+// another size changes in full.
 PageFrame take_frame();
 
 }  // namespace web

@@ -14,18 +14,19 @@ void argb_to_rgba(const uint32_t* argb, size_t count, uint8_t* rgba) {
     }
 }
 
-RowSpan changed_rows(const uint8_t* before, const uint8_t* after, int32_t width, int32_t height) {
+std::vector<RowSpan> changed_row_runs(const uint32_t* before, const uint32_t* after, int32_t width, int32_t height) {
     const size_t row_bytes = static_cast<size_t>(width) * 4;
-    const auto same = [&](int32_t row) {
-        const size_t offset = static_cast<size_t>(row) * row_bytes;
-        return std::memcmp(before + offset, after + offset, row_bytes) == 0;
-    };
-    int32_t first = 0;
-    while (first < height && same(first)) ++first;
-    if (first == height) return {};
-    int32_t last = height - 1;
-    while (same(last)) --last;
-    return {first, last - first + 1};
+    std::vector<RowSpan> runs;
+    for (int32_t row = 0; row < height; ++row) {
+        const size_t offset = static_cast<size_t>(row) * static_cast<size_t>(width);
+        if (std::memcmp(before + offset, after + offset, row_bytes) == 0) continue;
+        if (!runs.empty() && row - (runs.back().first + runs.back().count) < joined_gap_rows) {
+            runs.back().count = row - runs.back().first + 1;
+        } else {
+            runs.push_back({row, 1});
+        }
+    }
+    return runs;
 }
 
 }  // namespace web

@@ -122,6 +122,7 @@ bool timer_pass() {
 }
 
 void display_thread_entry() {
+    rule_out_cancellation();
     DisplayPassState state;
     while (!display_round(state)) {
     }
@@ -129,6 +130,7 @@ void display_thread_entry() {
 }
 
 void timer_thread_entry() {
+    rule_out_cancellation();
     while (timer_pass()) {
     }
 }

@@ -1,5 +1,7 @@
 #include "runtime/core/wakeup.h"
 
+#include <pthread.h>
+
 namespace rt {
 
 void Wakeup::wake() {
@@ -19,6 +21,11 @@ bool Wakeup::wait_ms(uint64_t seen, uint32_t ms) {
         return true;
     }
     return woken_.wait_for(lock, std::chrono::milliseconds(ms), woken);
+}
+
+void rule_out_cancellation() {
+    int before = 0;
+    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &before);
 }
 
 }  // namespace rt

@@ -38,4 +38,9 @@ private:
     std::atomic<uint64_t> count_{0};
 };
 
+// Called once by every thread that sleeps, before its first sleep. No thread is ever cancelled;
+// a thread that could be is woken by the browser build's C library ten times a second in every
+// sleep without a time limit, to look for a cancellation.
+void rule_out_cancellation();
+
 }  // namespace rt

@@ -67,6 +67,7 @@ void take_start_instant() {
 }
 
 void program_thread_entry() {
+    rule_out_cancellation();
     install_floating_point_handling();
     if (program_main) program_main();
     // The code after the main routine's last statement is one more END.
@@ -108,6 +109,7 @@ void start_runtime_threads(MainRoutine main_routine) {
 }
 
 void runtime_main(int argc, char** argv, MainRoutine main_routine, WindowLayer* window) {
+    rule_out_cancellation();
     runtime_init(argc, argv);
     start_runtime_threads(main_routine);
     if (!window) {

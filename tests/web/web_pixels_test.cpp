@@ -21,25 +21,30 @@ TEST(ArgbToRgba, BytesInCanvasOrderAlwaysOpaque) {
     EXPECT_EQ(std::vector<uint8_t>(rgba.begin() + 24, rgba.end()), std::vector<uint8_t>(4, 0xEE)) << "wrote past the pixels";
 }
 
-TEST(ChangedRows, TheRowsFromTheFirstToTheLastThatDiffer) {
-    constexpr int32_t width = 3, height = 5;
-    const std::vector<uint8_t> picture(width * height * 4, 0x10);
-    // Changes as (row, byte within the row); the span expected from them.
+TEST(ChangedRowRuns, RunsOfChangedRowsJoinedAcrossShortGaps) {
+    constexpr int32_t width = 3, height = 40;
+    const std::vector<uint32_t> picture(width * height, 0xFF0000AA);
+    // Changes as (row, column); the runs expected from them. Rows are joined into one run while
+    // fewer than 16 same rows stand between them.
     const struct {
         std::vector<std::pair<int32_t, int32_t>> changes;
-        web::RowSpan expected;
+        std::vector<web::RowSpan> expected;
     } cases[] = {
-        {{}, {0, 0}},
-        {{{0, 0}}, {0, 1}},
-        {{{4, 11}}, {4, 1}},                 // the last byte of the last row
-        {{{1, 5}, {3, 0}}, {1, 3}},          // rows in between count, changed or not
-        {{{0, 3}, {4, 0}}, {0, 5}},
-        {{{2, 7}}, {2, 1}},
+        {{}, {}},
+        {{{0, 0}}, {{0, 1}}},
+        {{{39, 2}}, {{39, 1}}},                        // the last pixel of the last row
+        {{{2, 1}, {3, 0}, {4, 2}}, {{2, 3}}},
+        {{{1, 2}, {3, 0}}, {{1, 3}}},                  // one same row between: drawn with them
+        {{{0, 1}, {16, 0}}, {{0, 17}}},                // 15 same rows between
+        {{{0, 1}, {17, 0}}, {{0, 1}, {17, 1}}},        // 16 same rows between: two draws
+        {{{1, 0}, {20, 1}, {35, 2}}, {{1, 1}, {20, 16}}},
+        {{{0, 0}, {38, 0}}, {{0, 1}, {38, 1}}},        // a clock at the top, a prompt at the bottom
     };
     for (const auto& c : cases) {
-        std::vector<uint8_t> changed = picture;
-        for (const auto& [row, byte] : c.changes) changed[static_cast<size_t>(row * width * 4 + byte)] ^= 0xFF;
-        EXPECT_EQ(web::changed_rows(picture.data(), changed.data(), width, height), c.expected) << c.changes.size();
+        std::vector<uint32_t> changed = picture;
+        for (const auto& [row, column] : c.changes) changed[static_cast<size_t>(row * width + column)] ^= 0x00FF0000;
+        EXPECT_EQ(web::changed_row_runs(picture.data(), changed.data(), width, height), c.expected)
+            << c.changes.size() << " changes, the first in row " << (c.changes.empty() ? -1 : c.changes[0].first);
     }
 }
 
