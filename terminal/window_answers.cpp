@@ -13,13 +13,8 @@ void install_window_answers() {
 }
 
 void answer_window_requests() {
-    display::WindowRequests& requests = display::window_requests;
-    const uint32_t asked = requests.position_asked.load();
-    if (requests.position_answered.load() != asked) {
-        requests.screen_x.store(0);
-        requests.screen_y.store(0);
-        requests.position_answered.store(asked);
-    }
+    // A terminal has no place on the desktop that the program could use.
+    if (display::window_requests.position_waits()) display::window_requests.answer_position(0, 0);
 }
 
 }  // namespace terminal

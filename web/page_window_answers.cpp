@@ -18,12 +18,8 @@ void install_page_window_answers() {
 void answer_window_requests() {
     rt::poll_lock_keys();
     display::WindowRequests& requests = display::window_requests;
-    const uint32_t asked = requests.position_asked.load();
-    if (requests.position_answered.load() != asked) {
-        requests.screen_x.store(0);
-        requests.screen_y.store(0);
-        requests.position_answered.store(asked);
-    }
+    // A page has no place on the desktop that the program could use.
+    if (requests.position_waits()) requests.answer_position(0, 0);
     if (requests.title_changed.exchange(0)) {
         std::string title;
         {

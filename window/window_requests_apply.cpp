@@ -41,19 +41,17 @@ void apply_window_requests() {
     }
     // The toolkit moves the window at the end of this turn of its loop: a position asked for
     // together with a move is answered at the next tick.
-    const uint32_t asked = r.position_asked.load();
-    if (!moved && r.position_answered.load() != asked) {
+    if (!moved && r.position_waits()) {
         const int border = glutGet(GLUT_WINDOW_BORDER_WIDTH);
-        r.screen_x.store(glutGet(GLUT_WINDOW_X) - border);
-        r.screen_y.store(glutGet(GLUT_WINDOW_Y) - border - glutGet(GLUT_WINDOW_HEADER_HEIGHT));
-        r.position_answered.store(asked);
+        r.answer_position(glutGet(GLUT_WINDOW_X) - border,
+                          glutGet(GLUT_WINDOW_Y) - border - glutGet(GLUT_WINDOW_HEADER_HEIGHT));
     }
 }
 
 bool window_requests_waiting() {
     const WindowRequests& r = window_requests;
     return r.title_changed.load() != 0 || r.visibility_request.load() != 0 || r.move_pending.load() != 0 ||
-           r.position_answered.load() != r.position_asked.load();
+           r.position_waits();
 }
 
 }  // namespace display

@@ -96,6 +96,14 @@ struct WindowRequests {
     std::atomic<uint32_t> position_answered{0};
     std::atomic<int32_t> screen_x{0};  // the window's outer top-left corner on the desktop
     std::atomic<int32_t> screen_y{0};
+
+    // Main thread: whether a position query waits, and its answer.
+    bool position_waits() const { return position_answered.load() != position_asked.load(); }
+    void answer_position(int32_t x, int32_t y) {
+        screen_x.store(x);
+        screen_y.store(y);
+        position_answered.store(position_asked.load());
+    }
 };
 
 inline WindowRequests window_requests;
