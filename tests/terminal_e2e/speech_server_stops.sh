@@ -5,6 +5,11 @@
 # ends with exit code 0 at END's key, and says speech is off in one line for each stop (held back
 # until the terminal is given back).
 source "$(dirname "$0")/lib/tmux.bash"
+# Where no game executable is built (the sanitizer builds) the probe plays the game, without --speak.
+if [[ $(basename "$GAME") != marrowgate ]]; then
+  echo "skipped: --speak needs the game's executable, which this build does not make"
+  exit 77
+fi
 STAND_IN=$BUILD/tests/stand_in_speech_server
 source "$(dirname "$0")/../speech/e2e/stand_in_server.bash"
 trap 'stop_speech_server_at_exit; cleanup' EXIT
